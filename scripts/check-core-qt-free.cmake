@@ -1,0 +1,14 @@
+# Fails when the core library links a Qt target or its objects refer to a Qt
+# symbol. Called by the test core_links_no_qt with -DLIB= and -DLINKS=.
+if(LINKS MATCHES "Qt")
+  message(FATAL_ERROR "zorb_core links Qt: ${LINKS}")
+endif()
+execute_process(COMMAND nm -C --undefined-only ${LIB} OUTPUT_VARIABLE undefined RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIB}")
+endif()
+string(REGEX MATCHALL "[^\n]*(Q[A-Z][A-Za-z]+::|qt_|QtPrivate)[^\n]*" qt_symbols "${undefined}")
+if(qt_symbols)
+  message(FATAL_ERROR "zorb_core refers to Qt symbols:\n${qt_symbols}")
+endif()
+message(STATUS "zorb_core is free of Qt")

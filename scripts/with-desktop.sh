@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs a command inside a fresh X server (Xvfb) with a window manager
+# (openbox), then tears both down. Usage: with-desktop.sh COMMAND [ARGS...]
+set -euo pipefail
+tmp="$(mktemp -d)"
+cleanup() {
+  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+exec 3>"$tmp/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp +extension XKEYBOARD >"$tmp/xvfb.log" 2>&1 &
+x_pid=$!
+for _ in $(seq 1 100); do
+  [ -s "$tmp/display" ] && break
+  sleep 0.1
+done
+display_number="$(head -n1 "$tmp/display" | tr -d '[:space:]')"
+[ -n "$display_number" ] || { echo "Xvfb did not start" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$display_number"
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 1 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+"$@"
