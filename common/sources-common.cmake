@@ -1,0 +1,4 @@
+target_sources(zorb_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Aleatoire.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cp1252.cpp
+)
