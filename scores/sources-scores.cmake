@@ -1,0 +1,1 @@
+target_sources(zorb_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/GrilleFichier.cpp)
