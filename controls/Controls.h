@@ -1,0 +1,14 @@
+#pragma once
+// The program's own display controls, painted by themselves:
+//  - TUnite: a unit symbol with an optional exponent, sized by its height;
+//  - TSlideBar: the level slider (groove, ticks, thumb picture, OnChange);
+//  - TFontImage: a glyph tile (pictogram on a coloured ground in a frame);
+//  - TWinPanel: a panel with a title bar and a close button, draggable;
+//  - TRzLabel: a label with raised or recessed text.
+// Each one reports what it shows to assistive technologies.
+
+#include "controls/FontImag.h"
+#include "controls/Rzlabel.h"
+#include "controls/SlideBar.h"
+#include "controls/Unites.h"
+#include "controls/WinPanel.h"

@@ -1,0 +1,219 @@
+#include "controls/FontImag.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace zorb {
+
+namespace tuile {
+
+QString CheminPictogramme(const QString& pictogramme, const QString& famille,
+                          const QString& titre) {
+  QString radical;
+  if (!pictogramme.isEmpty())
+    radical = pictogramme;
+  else if (!titre.isEmpty() && famille == QStringLiteral("Almanac MT"))
+    radical = QStringLiteral("almanac-") + titre;
+  else if (!titre.isEmpty() && famille == QStringLiteral("Sports Three MT"))
+    radical = QStringLiteral("sports3-") + titre;
+  if (radical.isEmpty()) return {};
+  return QStringLiteral(":/images/glyphs/") + radical + QStringLiteral(".svg");
+}
+
+void DessineCadre(QImage& image, TCadreType cadre) {
+  if (cadre == TCadreType::caNone || image.isNull()) return;
+  const int W = image.width();
+  const int H = image.height();
+  const QColor noir(0, 0, 0);
+  const QColor blanc(255, 255, 255);
+  QPainter peintre(&image);
+  const auto contour = [&](const QColor& couleur) {
+    peintre.fillRect(0, 0, W, 1, couleur);
+    peintre.fillRect(0, H - 1, W, 1, couleur);
+    peintre.fillRect(0, 0, 1, H, couleur);
+    peintre.fillRect(W - 1, 0, 1, H, couleur);
+  };
+  const auto hautGauche = [&](const QColor& couleur) {
+    peintre.fillRect(0, 0, W, 1, couleur);
+    peintre.fillRect(0, 0, 1, H, couleur);
+  };
+  switch (cadre) {
+    case TCadreType::caNone:
+      break;
+    case TCadreType::caStandard:
+      contour(noir);
+      break;
+    case TCadreType::ca3DRaised:
+      contour(noir);
+      hautGauche(blanc);
+      break;
+    case TCadreType::ca3DLowered:
+      contour(blanc);
+      hautGauche(noir);
+      break;
+  }
+}
+
+namespace {
+
+// Side of the square box of a pictogram: the font's size in pixels.
+int CotePictogramme(const QFont& police) {
+  if (police.pixelSize() > 0) return police.pixelSize();
+  return std::max(1, QFontInfo(police).pixelSize());
+}
+
+// The silhouette at `cote` pixels, tinted; null when the resource is missing.
+QImage Silhouette(const QString& chemin, int cote, const QColor& couleur) {
+  if (!QFile::exists(chemin)) return {};
+  QSvgRenderer rendu(chemin);
+  if (!rendu.isValid()) return {};
+  QImage image(cote, cote, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter peintre(&image);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    rendu.render(&peintre, QRectF(0, 0, cote, cote));
+    peintre.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    peintre.fillRect(image.rect(), couleur);
+  }
+  return image;
+}
+
+}  // namespace
+
+QImage RendTuile(const Parametres& p) {
+  const QString chemin = CheminPictogramme(p.pictogramme, p.police.family(), p.titre);
+  QImage silhouette;
+  if (!chemin.isEmpty())
+    silhouette = Silhouette(chemin, CotePictogramme(p.police), p.couleurPolice);
+  if (silhouette.isNull() && p.titre.isEmpty()) return {};
+
+  const QFontMetrics mesure(p.police);
+  const int w = silhouette.isNull() ? mesure.horizontalAdvance(p.titre) : silhouette.width();
+  const int h = silhouette.isNull() ? mesure.height() : silhouette.height();
+  const int W = std::max(1, w + 2 * p.decalHor);
+  const int H = std::max(1, h + 2 * p.decalVert);
+
+  QImage image(W, H, QImage::Format_ARGB32_Premultiplied);
+  image.fill(p.couleurFond);
+  DessineCadre(image, p.cadre);
+  QPainter peintre(&image);
+  if (!silhouette.isNull()) {
+    peintre.drawImage(p.decalHor, p.decalVert, silhouette);
+  } else {
+    peintre.setRenderHint(QPainter::TextAntialiasing);
+    peintre.setFont(p.police);
+    peintre.setPen(p.couleurPolice);
+    peintre.drawText(p.decalHor, p.decalVert + mesure.ascent(), p.titre);
+  }
+  return image;
+}
+
+}  // namespace tuile
+
+TFontImage::TFontImage(QWidget* parent) : QWidget(parent) {
+  QFont police(QStringLiteral("Liberation Sans"));
+  police.setPointSize(20);
+  setFont(police);
+  setFocusPolicy(Qt::NoFocus);
+  m_construit = true;
+  MajAccessible();
+}
+
+void TFontImage::setTitre(const QString& titre) {
+  if (titre == m_titre) return;
+  m_titre = titre;
+  Rend();
+  MajAccessible();
+}
+
+void TFontImage::setPictogramme(const QString& pictogramme) {
+  if (pictogramme == m_pictogramme) return;
+  m_pictogramme = pictogramme;
+  Rend();
+  MajAccessible();
+}
+
+void TFontImage::setCouleurPolice(const QColor& couleur) {
+  if (couleur == m_couleurPolice) return;
+  m_couleurPolice = couleur;
+  Rend();
+}
+
+void TFontImage::setCouleurFond(const QColor& couleur) {
+  if (couleur == m_couleurFond) return;
+  m_couleurFond = couleur;
+  Rend();
+}
+
+void TFontImage::setCadre(TCadreType cadre) {
+  if (cadre == m_cadre) return;
+  m_cadre = cadre;
+  Rend();
+}
+
+void TFontImage::setDecalHor(int decal) {
+  if (decal == m_decalHor) return;
+  m_decalHor = decal;
+  Rend();
+}
+
+void TFontImage::setDecalVert(int decal) {
+  if (decal == m_decalVert) return;
+  m_decalVert = decal;
+  Rend();
+}
+
+void TFontImage::setDescription(const QString& description) {
+  m_description = description;
+  MajAccessible();
+}
+
+QSize TFontImage::sizeHint() const {
+  return m_image.isNull() ? QSize(105, 105) : m_image.size();
+}
+
+void TFontImage::Rend() {
+  if (!m_construit) return;
+  tuile::Parametres p;
+  p.titre = m_titre;
+  p.pictogramme = m_pictogramme;
+  p.police = font();
+  p.couleurPolice = m_couleurPolice;
+  p.couleurFond = m_couleurFond;
+  p.cadre = m_cadre;
+  p.decalHor = m_decalHor;
+  p.decalVert = m_decalVert;
+  QImage image = tuile::RendTuile(p);
+  // Nothing to draw: the tile keeps its previous picture.
+  if (image.isNull()) return;
+  m_image = std::move(image);
+  resize(m_image.size());
+  update();
+}
+
+void TFontImage::paintEvent(QPaintEvent*) {
+  if (m_image.isNull()) return;
+  QPainter peintre(this);
+  peintre.drawImage(0, 0, m_image);
+}
+
+void TFontImage::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) Rend();
+}
+
+void TFontImage::MajAccessible() {
+  if (!m_description.isEmpty())
+    setAccessibleName(m_description);
+  else if (!m_pictogramme.isEmpty())
+    setAccessibleName(m_pictogramme);
+  else
+    setAccessibleName(m_titre);
+}
+
+}  // namespace zorb

@@ -1,0 +1,7 @@
+target_sources(zorb_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Controls.h
+  ${CMAKE_CURRENT_LIST_DIR}/Unites.h ${CMAKE_CURRENT_LIST_DIR}/Unites.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SlideBar.h ${CMAKE_CURRENT_LIST_DIR}/SlideBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FontImag.h ${CMAKE_CURRENT_LIST_DIR}/FontImag.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WinPanel.h ${CMAKE_CURRENT_LIST_DIR}/WinPanel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Rzlabel.h ${CMAKE_CURRENT_LIST_DIR}/Rzlabel.cpp)
