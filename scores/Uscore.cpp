@@ -1,0 +1,269 @@
+#include "scores/Uscore.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <exception>
+
+#include "common/Commune.h"
+#include "controls/Texte.h"
+#include "scores/ImpGrid.h"
+
+namespace zorb {
+
+namespace {
+
+// Every position and size of the window, in pixels relative to the parent.
+namespace disposition {
+constexpr QSize Client{290, 325};
+constexpr QRect Panel1{0, 0, 290, 325};
+constexpr QRect ImpGrid1{8, 8, 274, 276};
+constexpr QRect BitBtn1{102, 288, 89, 27};
+// A cell of 90 x 24 and its grid line: eleven rows fill the grid's height.
+constexpr int LargeurColonne = 91;
+constexpr int HauteurLigne = 25;
+}  // namespace disposition
+
+constexpr int NbColonnes = 3;
+constexpr int NbLignes = 11;
+
+const QColor Vert(0, 128, 0);
+const QColor Marine(0, 0, 128);
+const QColor FondGrille(215, 216, 227);
+
+// The busy cursor for the whole program while it lives.
+class CurseurOccupe final {
+public:
+  CurseurOccupe() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~CurseurOccupe() { QApplication::restoreOverrideCursor(); }
+  CurseurOccupe(const CurseurOccupe&) = delete;
+  CurseurOccupe& operator=(const CurseurOccupe&) = delete;
+};
+
+// Another copy of the program may be writing the same file: wait for it a
+// while, but a lock that cannot be had (read-only folder, a copy that hangs)
+// never blocks the pupil's work.
+constexpr int AttenteVerrouMs = 10000;
+constexpr int VerrouPerimeMs = 30000;
+
+QString Message(const std::exception& e) {
+  return VersQString(e.what());
+}
+
+}  // namespace
+
+TScorForm::TScorForm(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Les champions !"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(disposition::Client);
+  QFont police(QStringLiteral("Liberation Sans"));
+  police.setPixelSize(13);
+  setFont(police);
+  QPalette pal = palette();
+  pal.setColor(QPalette::WindowText, Vert);
+  pal.setColor(QPalette::ButtonText, Vert);
+  setPalette(pal);
+
+  m_Panel1 = new QFrame(this);
+  m_Panel1->setObjectName(QStringLiteral("Panel1"));
+  m_Panel1->setGeometry(disposition::Panel1);
+  m_Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  m_Panel1->setLineWidth(3);
+
+  m_ImpGrid1 = new TImpGrid(m_Panel1);
+  m_ImpGrid1->setObjectName(QStringLiteral("ImpGrid1"));
+  m_ImpGrid1->setGeometry(disposition::ImpGrid1);
+  m_ImpGrid1->setFrameShape(QFrame::NoFrame);
+  m_ImpGrid1->horizontalHeader()->hide();
+  m_ImpGrid1->verticalHeader()->hide();
+  m_ImpGrid1->horizontalHeader()->setMinimumSectionSize(0);
+  m_ImpGrid1->verticalHeader()->setMinimumSectionSize(0);
+  m_ImpGrid1->horizontalHeader()->setDefaultSectionSize(disposition::LargeurColonne);
+  m_ImpGrid1->verticalHeader()->setDefaultSectionSize(disposition::HauteurLigne);
+  m_ImpGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_ImpGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QFont policeGrille(QStringLiteral("Liberation Serif"));
+  policeGrille.setPixelSize(12);
+  m_ImpGrid1->setFont(policeGrille);
+  QPalette palGrille = m_ImpGrid1->palette();
+  palGrille.setColor(QPalette::Base, FondGrille);
+  palGrille.setColor(QPalette::Text, Marine);
+  m_ImpGrid1->setPalette(palGrille);
+  m_ImpGrid1->SetColCount(NbColonnes);
+  m_ImpGrid1->SetRowCount(NbLignes);
+  m_ImpGrid1->SetFixedRows(1);
+  m_ImpGrid1->SetHCol({QStringLiteral("          Nom"), QStringLiteral("        Prénom"),
+                       QStringLiteral("      Score")});
+  m_ImpGrid1->SetHRow({QString()});
+  m_ImpGrid1->setAccessibleName(QStringLiteral("Tableau des champions"));
+  m_ImpGrid1->setAccessibleDescription(
+      QStringLiteral("Les dix meilleurs scores : nom, prénom et score, du meilleur au moins bon"));
+  m_ImpGrid1->installEventFilter(this);
+  connect(m_ImpGrid1, &TImpGrid::MouseDown, this, &TScorForm::ImpGrid1MouseDown);
+
+  m_BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                              QStringLiteral("&Fermer"), m_Panel1);
+  m_BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  m_BitBtn1->setGeometry(disposition::BitBtn1);
+  m_BitBtn1->setAccessibleName(QStringLiteral("Fermer"));
+  m_BitBtn1->setDefault(true);
+  connect(m_BitBtn1, &QPushButton::clicked, this, &TScorForm::BitBtn1Click);
+
+  setTabOrder(m_ImpGrid1, m_BitBtn1);
+  m_ImpGrid1->setFocus();
+}
+
+QString TScorForm::Fichier() const {
+  return VersQString(commune::Etat().FichierScores);
+}
+
+int TScorForm::ligne_dernier(int colonne) const {
+  return grille::LigneDernier(m_ImpGrid1->Contenu(), colonne);
+}
+
+double TScorForm::score_dernier(int colonne) const {
+  return grille::ScoreDernier(m_ImpGrid1->Contenu(), colonne);
+}
+
+void TScorForm::Trie_Grille(int colonne) {
+  const CurseurOccupe occupe;
+  grille::Grille g = m_ImpGrid1->Contenu();
+  try {
+    grille::TrieGrille(g, colonne);
+  } catch (...) {
+    m_ImpGrid1->FixeContenu(g);
+    throw;
+  }
+  m_ImpGrid1->FixeContenu(g);
+}
+
+void TScorForm::FormActivate() {
+  grille::Grille g = m_ImpGrid1->Contenu();
+  grille::VideEntrees(g);
+  m_ImpGrid1->FixeContenu(g);
+
+  const QString chemin = Fichier();
+  if (QFileInfo::exists(chemin)) m_ImpGrid1->LoadFromFile(chemin);
+
+  const commune::EtatRun& etat = commune::Etat();
+  g = m_ImpGrid1->Contenu();
+  try {
+    const CurseurOccupe occupe;
+    grille::EntreEleve(g, etat.NomEleve, etat.PrenomEleve, etat.Score);
+  } catch (...) {
+    m_ImpGrid1->FixeContenu(g);
+    throw;
+  }
+  m_ImpGrid1->FixeContenu(g);
+}
+
+bool TScorForm::DansZoneEffacement(const QRect& grille, int x, int y) {
+  return x > grille.left() + (grille.width() / 3) * 2 &&
+         y > grille.top() + (grille.height() / 11) * 10;
+}
+
+void TScorForm::ImpGrid1MouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers etat, int x,
+                                  int y) {
+  if (bouton != Qt::RightButton) return;
+  if (!etat.testFlag(Qt::ControlModifier) || !etat.testFlag(Qt::AltModifier)) return;
+  if (!DansZoneEffacement(m_ImpGrid1->geometry(), x, y)) return;
+  ProposeEffacement();
+}
+
+bool TScorForm::eventFilter(QObject* objet, QEvent* event) {
+  // The erase gesture from the keyboard: Ctrl+Alt+Menu on the bottom-right
+  // cell.
+  if (objet == m_ImpGrid1 && event->type() == QEvent::KeyPress) {
+    const auto* touche = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = touche->modifiers();
+    if (touche->key() == Qt::Key_Menu && mods.testFlag(Qt::ControlModifier) &&
+        mods.testFlag(Qt::AltModifier) && m_ImpGrid1->currentRow() == m_ImpGrid1->RowCount() - 1 &&
+        m_ImpGrid1->currentColumn() == m_ImpGrid1->ColCount() - 1) {
+      ProposeEffacement();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objet, event);
+}
+
+void TScorForm::ProposeEffacement() {
+  QMessageBox boite(QMessageBox::Warning, QStringLiteral("Avertissement"),
+                    QStringLiteral("Voulez-vous vraiment effacer les scores"),
+                    QMessageBox::NoButton, this);
+  QPushButton* oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+  QPushButton* non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+  // Erasing cannot be undone: Enter alone must not do it.
+  boite.setDefaultButton(non);
+  boite.setEscapeButton(non);
+  boite.exec();
+  if (boite.clickedButton() != oui) return;
+
+  QLockFile verrou(Fichier() + QStringLiteral(".lck"));
+  verrou.setStaleLockTime(VerrouPerimeMs);
+  (void)verrou.tryLock(AttenteVerrouMs);
+  grille::Grille g = m_ImpGrid1->Contenu();
+  grille::VideEntrees(g);
+  m_ImpGrid1->FixeContenu(g);
+  m_ImpGrid1->SaveToFile(Fichier());
+}
+
+void TScorForm::BitBtn1Click() {
+  close();
+}
+
+bool TScorForm::EnregistreEnFermant() {
+  QLockFile verrou(Fichier() + QStringLiteral(".lck"));
+  verrou.setStaleLockTime(VerrouPerimeMs);
+  (void)verrou.tryLock(AttenteVerrouMs);
+  try {
+    FormActivate();
+  } catch (const std::exception&) {
+    return false;
+  }
+  m_ImpGrid1->SaveToFile(Fichier());
+  return true;
+}
+
+QString TScorForm::RechargeDepuisFichier() {
+  const QString chemin = Fichier();
+  if (!QFileInfo::exists(chemin)) return {};
+  try {
+    m_ImpGrid1->LoadFromFile(chemin);
+  } catch (const std::exception& e) {
+    return Message(e);
+  }
+  return {};
+}
+
+void TScorForm::MontreErreur(QWidget* parent, const QString& message) {
+  QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"), message, QMessageBox::NoButton,
+                    parent);
+  boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  boite.exec();
+}
+
+void TScorForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (const QScreen* ecran = screen()) {
+    const QRect zone = ecran->availableGeometry();
+    move(zone.center() - QPoint(width() / 2, height() / 2));
+  }
+  m_ImpGrid1->setFocus();
+  try {
+    FormActivate();
+  } catch (const std::exception& e) {
+    // Shown once the window is up, as the toolkit's error box.
+    QTimer::singleShot(0, this, [this, message = Message(e)] { MontreErreur(this, message); });
+  }
+}
+
+}  // namespace zorb

@@ -1,0 +1,68 @@
+#pragma once
+// TScorForm: the champions window, "Les champions !". Each time it is shown
+// it rebuilds the table from the scores file and enters the current pupil if
+// the score qualifies; the file is written only by the main window's closing
+// sequence (EnregistreEnFermant) and by the hidden erase gesture.
+
+#include <QDialog>
+#include <QRect>
+#include <QString>
+
+class QFrame;
+class QPushButton;
+
+namespace zorb {
+
+class TImpGrid;
+
+class TScorForm final : public QDialog {
+  Q_OBJECT
+
+public:
+  explicit TScorForm(QWidget* parent = nullptr);
+
+  // Last row whose cell in the column is not empty (0: the title row).
+  [[nodiscard]] int ligne_dernier(int colonne) const;
+  // Lowest value of the column among the entries; 1e10 without entries.
+  [[nodiscard]] double score_dernier(int colonne) const;
+  // Sorts the entries by the column, highest first.
+  void Trie_Grille(int colonne);
+  // Rebuilds the table from the scores file and enters the current pupil.
+  // Throws the grid's errors (file, conversion, index, cell).
+  void FormActivate();
+  void ImpGrid1MouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers etat, int x, int y);
+  void BitBtn1Click();
+
+  // The main window's closing sequence: rebuild from the file, enter the
+  // pupil, save. Holds a lock beside the file meanwhile, so that two copies
+  // of the program closing together keep both their entries. Silent; false
+  // when nothing was saved (a file that could not be read is left as it is).
+  bool EnregistreEnFermant();
+  // The main window's activation: loads the scores file, if there is one,
+  // into the grid without clearing it first. Returns the error message, or
+  // an empty text; shows nothing (see MontreErreur).
+  [[nodiscard]] QString RechargeDepuisFichier();
+  // The toolkit's error box, titled "Erreur".
+  static void MontreErreur(QWidget* parent, const QString& message);
+
+  // Whether (x, y), in the grid's own coordinates, is in the erase corner of
+  // a grid placed at `grille` in its panel.
+  [[nodiscard]] static bool DansZoneEffacement(const QRect& grille, int x, int y);
+
+  [[nodiscard]] TImpGrid* ImpGrid1() const { return m_ImpGrid1; }
+  [[nodiscard]] QPushButton* BitBtn1() const { return m_BitBtn1; }
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* objet, QEvent* event) override;
+
+private:
+  [[nodiscard]] QString Fichier() const;
+  void ProposeEffacement();
+
+  QFrame* m_Panel1 = nullptr;
+  TImpGrid* m_ImpGrid1 = nullptr;
+  QPushButton* m_BitBtn1 = nullptr;
+};
+
+}  // namespace zorb

@@ -1,0 +1,276 @@
+// The champions window and its grid, offscreen.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "common/Commune.h"
+#include "controls/Texte.h"
+#include "scores/ImpGrid.h"
+#include "scores/Uscore.h"
+
+using zorb::TImpGrid;
+using zorb::TScorForm;
+
+namespace {
+
+QByteArray LitOctets(const QString& chemin) {
+  QFile f(chemin);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+void EcritOctets(const QString& chemin, const QByteArray& octets) {
+  QFile f(chemin);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(octets);
+}
+
+// Answers the next message box with the button whose text is `bouton`, and
+// keeps its title and text.
+struct Reponse {
+  QString titre;
+  QString texte;
+  QStringList boutons;
+};
+void RepondA(const QString& bouton, Reponse* vue) {
+  QTimer::singleShot(0, [bouton, vue] {
+    auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!boite) {
+      RepondA(bouton, vue);  // not up yet
+      return;
+    }
+    vue->titre = boite->windowTitle();
+    vue->texte = boite->text();
+    for (QAbstractButton* b : boite->buttons()) {
+      vue->boutons << b->text();
+      if (b->text() == bouton) b->click();
+    }
+  });
+}
+
+QStringList Colonne(const TImpGrid& g, int colonne) {
+  QStringList textes;
+  for (int r = 1; r < g.RowCount(); ++r) textes << g.Cells(colonne, r);
+  while (!textes.isEmpty() && textes.back().isEmpty()) textes.removeLast();
+  return textes;
+}
+
+}  // namespace
+
+class TestScorForm : public QObject {
+  Q_OBJECT
+
+private:
+  QTemporaryDir m_dir;
+  QString m_fichier;
+
+  void Eleve(const char* nom, std::int32_t score) {
+    commune::Etat().NomEleve = nom;
+    commune::Etat().PrenomEleve = "Marie";
+    commune::Etat().Score = score;
+  }
+
+private slots:
+  void init() {
+    commune::ReinitialiseEtat();
+    m_fichier = m_dir.filePath(QStringLiteral("ZORB.SCO"));
+    QFile::remove(m_fichier);
+    commune::Etat().FichierScores = zorb::VersCp1252(m_fichier);
+  }
+
+  void grilleTitresEtFichier() {
+    TImpGrid g;
+    g.SetColCount(3);
+    g.SetRowCount(11);
+    g.SetCells(0, 4, QStringLiteral("reste"));
+    g.SetHCol({QStringLiteral("          Nom"), QStringLiteral("        Prénom")});
+    g.SetHRow({QString()});
+    QCOMPARE(g.Cells(0, 4), QString());  // emptied by the one empty row title
+    QCOMPARE(g.Cells(2, 0), QString());  // no third column title
+    g.SetCells(0, 1, QStringLiteral("TEST"));
+    g.SetCells(2, 1, QStringLiteral("180"));
+    g.SetCells(2, 5, QStringLiteral("a,b"));
+    g.SaveToFile(m_fichier);
+    QCOMPARE(LitOctets(m_fichier),
+             QByteArray("3,11\r\n0,0,          Nom\r\n1,0,        Pr\xE9nom\r\n"
+                        "0,1,TEST\r\n2,1,180\r\n2,5,a,b\r\n"));
+
+    TImpGrid h;
+    h.SetColCount(2);
+    h.SetRowCount(2);
+    h.LoadFromFile(m_fichier);
+    QCOMPARE(h.ColCount(), 3);
+    QCOMPARE(h.RowCount(), 11);
+    QCOMPARE(h.Cells(1, 0), QStringLiteral("        Prénom"));
+    QCOMPARE(h.Cells(2, 5), QStringLiteral("a,b"));
+    QCOMPARE(h.CellValue(2, 1), 180.0);
+    QCOMPARE(h.CellValue(1, 1), 0.0);
+    h.SetCells(2, 1, QStringLiteral("12a"));
+    try {
+      (void)h.CellValue(2, 1);
+      QFAIL("no error");
+    } catch (const zorb::EErrorInCell& e) {
+      QCOMPARE(zorb::VersQString(e.what()),
+               QStringLiteral("Erreur à la position: 3 en cellule [2, 1]."));
+    }
+
+    const QString absent = m_dir.filePath(QStringLiteral("absent.sco"));
+    try {
+      h.LoadFromFile(absent);
+      QFAIL("no error");
+    } catch (const zorb::EFileNotFound& e) {
+      QCOMPARE(zorb::VersQString(e.what()),
+               QStringLiteral("Fichier ") + absent + QStringLiteral(" non trouvé"));
+    }
+  }
+
+  void premiereEntreeEtDeuxOuvertures() {
+    TScorForm f;
+    Eleve("DUPONT", 30);
+    f.FormActivate();
+    QCOMPARE(Colonne(*f.ImpGrid1(), 2), QStringList{QStringLiteral("30")});
+    QCOMPARE(f.ImpGrid1()->Cells(0, 1), QStringLiteral("DUPONT"));
+    QCOMPARE(f.ImpGrid1()->Cells(1, 1), QStringLiteral("Marie"));
+    QCOMPARE(f.ImpGrid1()->Cells(0, 0), QStringLiteral("          Nom"));
+
+    // Again later in the run: still one entry, with the new score.
+    EcritOctets(m_fichier, "3,11\r\n0,1,AUTRE\r\n1,1,Luc\r\n2,1,45\r\n");
+    Eleve("DUPONT", 60);
+    f.show();
+    f.hide();
+    Eleve("DUPONT", 40);
+    f.show();
+    QCOMPARE(Colonne(*f.ImpGrid1(), 0),
+             (QStringList{QStringLiteral("AUTRE"), QStringLiteral("DUPONT")}));
+    QCOMPARE(Colonne(*f.ImpGrid1(), 2), (QStringList{QStringLiteral("45"), QStringLiteral("40")}));
+    QCOMPARE(LitOctets(m_fichier),
+             QByteArray("3,11\r\n0,1,AUTRE\r\n1,1,Luc\r\n2,1,45\r\n"));  // shown, not written
+  }
+
+  void fermetureEnregistre() {
+    TScorForm f;
+    Eleve("DUPONT", 15);
+    QVERIFY(f.EnregistreEnFermant());
+    QCOMPARE(LitOctets(m_fichier),
+             QByteArray("3,11\r\n0,0,          Nom\r\n1,0,        Pr\xE9nom\r\n2,0,      Score\r\n"
+                        "0,1,DUPONT\r\n1,1,Marie\r\n2,1,15\r\n"));
+
+    // The main window's reload adds to the grid without clearing it.
+    f.ImpGrid1()->SetCells(0, 5, QStringLiteral("garde"));
+    QCOMPARE(f.RechargeDepuisFichier(), QString());
+    QCOMPARE(f.ImpGrid1()->Cells(0, 5), QStringLiteral("garde"));
+
+    // A file that cannot be read whole is neither overwritten nor lost.
+    const QByteArray abime("3,11\r\n0,1,A\r\n2,1,20\r\nx,2,B\r\n0,3,C\r\n");
+    EcritOctets(m_fichier, abime);
+    QCOMPARE(f.RechargeDepuisFichier(),
+             QStringLiteral("'x' n'est pas une valeur entière correcte"));
+    QVERIFY(!f.EnregistreEnFermant());
+    QCOMPARE(LitOctets(m_fichier), abime);
+  }
+
+  void fichierAbimeMontreLErreurEtGardeLeDebut() {
+    EcritOctets(m_fichier, "3,11\r\n0,1,A\r\n2,1,20\r\n0,40,B\r\n");
+    TScorForm f;
+    Reponse vue;
+    RepondA(QStringLiteral("OK"), &vue);
+    f.show();
+    QTRY_COMPARE(vue.titre, QStringLiteral("Erreur"));
+    QCOMPARE(vue.texte, QStringLiteral("Indice de grille hors limites"));
+    QCOMPARE(f.ImpGrid1()->Cells(0, 1), QStringLiteral("A"));
+    QCOMPARE(f.ImpGrid1()->Cells(2, 1), QStringLiteral("20"));
+  }
+
+  void gesteDEffacement_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("touches");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("reponse");
+    QTest::addColumn<bool>("efface");
+    const QPoint coin(200, 265);
+    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    QTest::newRow("confirme") << ctrlAlt << coin << QStringLiteral("&Oui") << true;
+    QTest::newRow("avec Maj aussi")
+        << (ctrlAlt | Qt::ShiftModifier) << coin << QStringLiteral("&Oui") << true;
+    QTest::newRow("refuse") << ctrlAlt << coin << QStringLiteral("&Non") << false;
+    QTest::newRow("sans Alt") << Qt::KeyboardModifiers(Qt::ControlModifier) << coin << QString()
+                              << false;
+    QTest::newRow("hors du coin") << ctrlAlt << QPoint(150, 265) << QString() << false;
+  }
+
+  void gesteDEffacement() {
+    QFETCH(Qt::KeyboardModifiers, touches);
+    QFETCH(QPoint, point);
+    QFETCH(QString, reponse);
+    QFETCH(bool, efface);
+    const QByteArray avant("3,11\r\n0,1,A\r\n1,1,a\r\n2,1,70\r\n");
+    EcritOctets(m_fichier, avant);
+    Eleve("DUPONT", 30);
+    TScorForm f;
+    f.show();
+    QCOMPARE(Colonne(*f.ImpGrid1(), 2), (QStringList{QStringLiteral("70"), QStringLiteral("30")}));
+
+    Reponse vue;
+    if (!reponse.isEmpty()) RepondA(reponse, &vue);
+    // Grid coordinates: the grid has no frame nor headers.
+    QTest::mouseClick(f.ImpGrid1()->viewport(), Qt::RightButton, touches, point);
+    if (!reponse.isEmpty()) {
+      QTRY_COMPARE(vue.titre, QStringLiteral("Avertissement"));
+      QCOMPARE(vue.texte, QStringLiteral("Voulez-vous vraiment effacer les scores"));
+      QCOMPARE(vue.boutons, (QStringList{QStringLiteral("&Oui"), QStringLiteral("&Non")}));
+    }
+    if (efface) {
+      QCOMPARE(
+          LitOctets(m_fichier),
+          QByteArray("3,11\r\n0,0,          Nom\r\n1,0,        Pr\xE9nom\r\n2,0,      Score\r\n"));
+      QCOMPARE(Colonne(*f.ImpGrid1(), 2), QStringList());
+      f.hide();
+      f.show();  // the pupil comes back at the next opening
+      QCOMPARE(Colonne(*f.ImpGrid1(), 2), QStringList{QStringLiteral("30")});
+    } else {
+      QCOMPARE(LitOctets(m_fichier), avant);
+      QCOMPARE(Colonne(*f.ImpGrid1(), 2),
+               (QStringList{QStringLiteral("70"), QStringLiteral("30")}));
+    }
+  }
+
+  void zoneDEffacement() {
+    const QRect grille(8, 8, 274, 276);
+    QVERIFY(TScorForm::DansZoneEffacement(grille, 191, 259));
+    QVERIFY(!TScorForm::DansZoneEffacement(grille, 190, 259));
+    QVERIFY(!TScorForm::DansZoneEffacement(grille, 191, 258));
+  }
+
+  void clavierEtNoms() {
+    TScorForm f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Les champions !"));
+    QCOMPARE(f.size(), QSize(290, 325));
+    QCOMPARE(f.ImpGrid1()->accessibleName(), QStringLiteral("Tableau des champions"));
+    QVERIFY(!f.BitBtn1()->accessibleName().isEmpty());
+    QVERIFY(f.ImpGrid1()->hasFocus());
+    QTest::keyClick(&f, Qt::Key_Tab);
+    QVERIFY(f.BitBtn1()->hasFocus());
+    QTest::keyClick(f.BitBtn1(), Qt::Key_Return);
+    QVERIFY(!f.isVisible());
+
+    // A picture of the window with a few entries, to look at.
+    if (qEnvironmentVariableIsSet("ZORB_CAPTURE")) {
+      EcritOctets(m_fichier,
+                  "3,11\r\n0,1,MARTIN\r\n1,1,L\xE9o\r\n2,1,420\r\n0,2,BERNARD\r\n"
+                  "1,2,Chlo\xE9\r\n2,2,315\r\n0,3,PETIT\r\n1,3,Ana\xEFs\r\n2,3,90\r\n");
+      Eleve("DUPONT", 150);
+      f.show();
+      f.grab().save(qEnvironmentVariable("ZORB_CAPTURE"));
+    }
+  }
+};
+
+QTEST_MAIN(TestScorForm)
+#include "test_scorform.moc"
