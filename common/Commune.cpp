@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
 namespace commune {
 
@@ -92,56 +91,67 @@ std::string EcritValeur(Etendu valeur, int decimales) {
   // decimal separator of the current C locale does not matter.
   char tampon[64];
   std::snprintf(tampon, sizeof tampon, "%.*Le", ChiffresSignificatifs - 1, std::fabs(valeur));
-  std::string chiffres;
+  char chiffres[ChiffresSignificatifs];
+  int nbChiffres = 0;
   int exposant = 0;
   for (const char* p = tampon; *p != '\0'; ++p) {
     if (*p >= '0' && *p <= '9') {
-      chiffres += *p;
+      if (nbChiffres < ChiffresSignificatifs) chiffres[nbChiffres++] = *p;
     } else if (*p == 'e' || *p == 'E') {
       exposant = std::atoi(p + 1);
       break;
     }
   }
-  if (chiffres.size() != ChiffresSignificatifs) chiffres.resize(ChiffresSignificatifs, '0');
+  while (nbChiffres < ChiffresSignificatifs) chiffres[nbChiffres++] = '0';
 
-  // Digit at power p (from haut down to -n); positions past the 18th
-  // significant digit are zeros.
+  // Fixed digits from power haut down to -n, behind one slot for a carry;
+  // positions past the 18th significant digit stay zeros.
   const int haut = std::max(exposant, 0);
-  auto chiffreA = [&](int puissance) -> int {
-    const int i = exposant - puissance;
-    return (i >= 0 && i < ChiffresSignificatifs) ? chiffres[static_cast<std::size_t>(i)] - '0' : 0;
-  };
-  // One leading slot for a carry out of the top digit.
-  std::vector<int> fixe;
-  fixe.reserve(static_cast<std::size_t>(haut + n + 2));
-  fixe.push_back(0);
-  for (int p = haut; p >= -n; --p) fixe.push_back(chiffreA(p));
-  if (chiffreA(-n - 1) >= 5) {
+  std::string fixe(static_cast<std::size_t>(haut + n + 2), '0');
+  auto position = [haut](int puissance) { return static_cast<std::size_t>(haut - puissance + 1); };
+  for (int i = 0; i < ChiffresSignificatifs; ++i) {
+    const int puissance = exposant - i;
+    if (puissance < -n) break;
+    if (puissance <= haut) fixe[position(puissance)] = chiffres[i];
+  }
+  // Half up on the first digit left out.
+  const int suivant = exposant + n + 1;
+  if (suivant >= 0 && suivant < ChiffresSignificatifs &&
+      chiffres[static_cast<std::size_t>(suivant)] >= '5') {
     for (std::size_t i = fixe.size(); i-- > 0;) {
-      if (++fixe[i] < 10) break;
-      fixe[i] = 0;
+      if (fixe[i] != '9') {
+        ++fixe[i];
+        break;
+      }
+      fixe[i] = '0';
     }
   }
 
   const std::size_t nbEntiers = fixe.size() - static_cast<std::size_t>(n);
-  std::size_t debut = 0;
-  while (debut + 1 < nbEntiers && fixe[debut] == 0) ++debut;
+  const std::size_t premier = fixe.find_first_not_of('0');
+  const std::size_t debut = std::min(premier, nbEntiers - 1);
   std::string texte;
-  const bool nul = std::all_of(fixe.begin(), fixe.end(), [](int c) { return c == 0; });
-  if (valeur < 0 && !nul) texte += '-';
-  for (std::size_t i = debut; i < nbEntiers; ++i) texte += static_cast<char>('0' + fixe[i]);
+  texte.reserve(fixe.size() + 2);
+  if (valeur < 0 && premier != std::string::npos) texte += '-';
+  texte.append(fixe, debut, nbEntiers - debut);
   if (n > 0) {
     texte += '.';
-    for (std::size_t i = nbEntiers; i < fixe.size(); ++i) texte += static_cast<char>('0' + fixe[i]);
+    texte.append(fixe, nbEntiers, std::string::npos);
   }
   return texte;
 }
 
+// The text routines below walk raw characters: they run for every judged
+// answer and over every possible question in the tests.
+
 std::string SansBlancs(std::string_view texte) {
-  std::string r;
-  r.reserve(texte.size());
-  for (char c : texte)
-    if (c != ' ') r += c;
+  std::string r(texte.size(), '\0');
+  const char* source = texte.data();
+  char* cible = r.data();
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < texte.size(); ++i)
+    if (source[i] != ' ') cible[k++] = source[i];
+  r.resize(k);
   return r;
 }
 
@@ -150,23 +160,28 @@ std::string NettoieBlancs(std::string_view texte) {
   if (premier == std::string_view::npos) return {};
   const auto dernier = texte.find_last_not_of(' ');
   texte = texte.substr(premier, dernier - premier + 1);
-  std::string r;
-  r.reserve(texte.size());
-  for (char c : texte)
-    if (!(c == ' ' && !r.empty() && r.back() == ' ')) r += c;
+  std::string r(texte.size(), '\0');
+  const char* source = texte.data();
+  char* cible = r.data();
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < texte.size(); ++i)
+    if (!(source[i] == ' ' && k > 0 && cible[k - 1] == ' ')) cible[k++] = source[i];
+  r.resize(k);
   return r;
 }
 
 std::string VirguleEnPoint(std::string_view texte) {
   std::string r(texte);
-  std::replace(r.begin(), r.end(), ',', '.');
+  char* c = r.data();
+  for (std::size_t i = 0; i < r.size(); ++i)
+    if (c[i] == ',') c[i] = '.';
   return r;
 }
 
 std::string SansZerosFinaux(std::string_view texte) {
   if (texte.find('.') == std::string_view::npos) return std::string(texte);
-  while (!texte.empty() && texte.back() == '0') texte.remove_suffix(1);
-  return std::string(texte);
+  const auto dernier = texte.find_last_not_of('0');
+  return std::string(texte.substr(0, dernier == std::string_view::npos ? 0 : dernier + 1));
 }
 
 std::string SansPointFinal(std::string_view texte) {
@@ -175,47 +190,70 @@ std::string SansPointFinal(std::string_view texte) {
 }
 
 std::string NormaliseNombre(std::string_view texte) {
-  return SansPointFinal(SansZerosFinaux(VirguleEnPoint(texte)));
+  // The three steps in one text: commas, trailing zeros, one final point.
+  std::string r = VirguleEnPoint(texte);
+  if (r.find('.') != std::string::npos) {
+    const auto dernier = r.find_last_not_of('0');
+    r.resize(dernier == std::string::npos ? 0 : dernier + 1);
+  }
+  if (!r.empty() && r.back() == '.') r.pop_back();
+  return r;
 }
 
-std::string GroupeEntier(std::string_view chiffres) {
-  if (chiffres.size() <= 3) return std::string(chiffres);
-  const std::size_t tete = chiffres.size() % 3 == 0 ? 3 : chiffres.size() % 3;
-  std::string r(chiffres.substr(0, tete));
-  for (std::size_t p = tete; p < chiffres.size(); p += 3) {
-    r += ' ';
-    r += chiffres.substr(p, 3);
+namespace {
+
+// Writes the groups of chiffres at cible; returns the number of characters
+// written. Groups of three are counted from the right for the integer part,
+// from the left for the decimals.
+std::size_t Groupe(std::string_view chiffres, bool depuisLaDroite, char* cible) {
+  const std::size_t n = chiffres.size();
+  const char* source = chiffres.data();
+  if (n <= 3) {
+    for (std::size_t i = 0; i < n; ++i) cible[i] = source[i];
+    return n;
   }
+  const std::size_t tete = !depuisLaDroite ? 3 : (n % 3 == 0 ? 3 : n % 3);
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i >= tete && (i - tete) % 3 == 0) cible[k++] = ' ';
+    cible[k++] = source[i];
+  }
+  return k;
+}
+
+std::string Groupe(std::string_view chiffres, bool depuisLaDroite) {
+  std::string r(chiffres.size() + chiffres.size() / 3 + 1, '\0');
+  r.resize(Groupe(chiffres, depuisLaDroite, r.data()));
   return r;
+}
+
+}  // namespace
+
+std::string GroupeEntier(std::string_view chiffres) {
+  return Groupe(chiffres, true);
 }
 
 std::string GroupeDecimales(std::string_view chiffres) {
-  if (chiffres.size() <= 3) return std::string(chiffres);
-  std::string r;
-  std::size_t p = 0;
-  for (; p + 3 <= chiffres.size(); p += 3) {
-    r += chiffres.substr(p, 3);
-    r += ' ';
-  }
-  // A length that is a multiple of three leaves no rest: no blank at the end.
-  if (p == chiffres.size())
-    r.pop_back();
-  else
-    r += chiffres.substr(p);
-  return r;
+  return Groupe(chiffres, false);
 }
 
 std::string EcritNombre(std::string_view texteSimple) {
+  std::string r(texteSimple.size() + texteSimple.size() / 3 + 2, '\0');
+  char* cible = r.data();
+  std::size_t k = 0;
   // A sign stays in front of the first group instead of making a group of its own.
-  std::string signe;
   if (!texteSimple.empty() && texteSimple.front() == '-') {
-    signe = "-";
+    cible[k++] = '-';
     texteSimple.remove_prefix(1);
   }
   const auto point = texteSimple.find('.');
-  if (point == std::string_view::npos) return signe + GroupeEntier(texteSimple);
-  return signe + GroupeEntier(texteSimple.substr(0, point)) + "." +
-         GroupeDecimales(texteSimple.substr(point + 1));
+  k += Groupe(texteSimple.substr(0, point), true, cible + k);
+  if (point != std::string_view::npos) {
+    cible[k++] = '.';
+    k += Groupe(texteSimple.substr(point + 1), false, cible + k);
+  }
+  r.resize(k);
+  return r;
 }
 
 Jugement JugeReponse(std::string_view tapee, std::string_view attendu) {
