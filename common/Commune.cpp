@@ -105,20 +105,27 @@ std::string EcritValeur(Etendu valeur, int decimales) {
   while (nbChiffres < ChiffresSignificatifs) chiffres[nbChiffres++] = '0';
 
   // Fixed digits from power haut down to -n, behind one slot for a carry;
-  // positions past the 18th significant digit stay zeros.
+  // positions past the 18th significant digit stay zeros. Short texts (all
+  // that the drills write) are built on the stack.
   const int haut = std::max(exposant, 0);
-  std::string fixe(static_cast<std::size_t>(haut + n + 2), '0');
-  auto position = [haut](int puissance) { return static_cast<std::size_t>(haut - puissance + 1); };
+  const auto taille = static_cast<std::size_t>(haut + n + 2);
+  char local[128];
+  std::string grand;
+  char* fixe = local;
+  if (taille > sizeof local) {
+    grand.resize(taille);
+    fixe = grand.data();
+  }
+  std::fill(fixe, fixe + taille, '0');
   for (int i = 0; i < ChiffresSignificatifs; ++i) {
     const int puissance = exposant - i;
     if (puissance < -n) break;
-    if (puissance <= haut) fixe[position(puissance)] = chiffres[i];
+    if (puissance <= haut) fixe[haut - puissance + 1] = chiffres[i];
   }
   // Half up on the first digit left out.
   const int suivant = exposant + n + 1;
-  if (suivant >= 0 && suivant < ChiffresSignificatifs &&
-      chiffres[static_cast<std::size_t>(suivant)] >= '5') {
-    for (std::size_t i = fixe.size(); i-- > 0;) {
+  if (suivant >= 0 && suivant < ChiffresSignificatifs && chiffres[suivant] >= '5') {
+    for (std::size_t i = taille; i-- > 0;) {
       if (fixe[i] != '9') {
         ++fixe[i];
         break;
@@ -127,17 +134,21 @@ std::string EcritValeur(Etendu valeur, int decimales) {
     }
   }
 
-  const std::size_t nbEntiers = fixe.size() - static_cast<std::size_t>(n);
-  const std::size_t premier = fixe.find_first_not_of('0');
-  const std::size_t debut = std::min(premier, nbEntiers - 1);
-  std::string texte;
-  texte.reserve(fixe.size() + 2);
-  if (valeur < 0 && premier != std::string::npos) texte += '-';
-  texte.append(fixe, debut, nbEntiers - debut);
+  const std::size_t nbEntiers = taille - static_cast<std::size_t>(n);
+  std::size_t debut = 0;
+  while (debut + 1 < nbEntiers && fixe[debut] == '0') ++debut;
+  bool nul = true;
+  for (std::size_t i = 0; i < taille && nul; ++i) nul = fixe[i] == '0';
+  std::string texte(taille - debut + 2, '\0');
+  char* cible = texte.data();
+  std::size_t k = 0;
+  if (valeur < 0 && !nul) cible[k++] = '-';
+  for (std::size_t i = debut; i < nbEntiers; ++i) cible[k++] = fixe[i];
   if (n > 0) {
-    texte += '.';
-    texte.append(fixe, nbEntiers, std::string::npos);
+    cible[k++] = '.';
+    for (std::size_t i = nbEntiers; i < taille; ++i) cible[k++] = fixe[i];
   }
+  texte.resize(k);
   return texte;
 }
 
@@ -259,16 +270,17 @@ std::string EcritNombre(std::string_view texteSimple) {
 Jugement JugeReponse(std::string_view tapee, std::string_view attendu) {
   const std::string valeurAttendue = NormaliseNombre(attendu);
   const std::string valeurTapee = NormaliseNombre(SansBlancs(tapee));
-  // An empty answer is never right, whatever is expected.
+  // An empty answer is never right, whatever is expected; a right writing
+  // always carries the right value.
   const bool memeValeur = !valeurTapee.empty() && valeurTapee == valeurAttendue;
   Jugement j;
   j.bienEcrit = EcritNombre(valeurAttendue);
-  if (memeValeur && NettoieBlancs(tapee) == j.bienEcrit)
-    j.verdict = Verdict::Juste;
-  else if (memeValeur)
-    j.verdict = Verdict::MalEcrit;
-  else
+  if (!memeValeur)
     j.verdict = Verdict::Faux;
+  else if (NettoieBlancs(tapee) == j.bienEcrit)
+    j.verdict = Verdict::Juste;
+  else
+    j.verdict = Verdict::MalEcrit;
   return j;
 }
 

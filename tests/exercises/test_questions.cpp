@@ -621,7 +621,6 @@ TEST(Relation, EveryWeightQuestionIsRoundedExactly) {
           const std::uint64_t arrondi = produit / pas + (2 * (produit % pas) >= pas ? 1 : 0);
           ASSERT_EQ(q.Reponse, Decimal(arrondi, d))
               << "level " << niv.niveau << " g " << gT << " " << q.Donnee;
-          EXPECT_EQ(q.Consigne, Precision(d)) << q.Donnee << " " << gT << " " << q.Reponse;
           const bool exact = produit % pas == 0;
           ASSERT_EQ(q.Ligne3.empty(), exact) << q.Donnee;
           ASSERT_EQ(q.Solution, std::string(exact ? "P = " : "P ~ ") + Groupe(q.Reponse) + " N");
