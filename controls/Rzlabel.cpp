@@ -18,7 +18,7 @@ TRzLabel::TRzLabel(const QString& texte, QWidget* parent) : QLabel(texte, parent
 
 void TRzLabel::setText(const QString& texte) {
   QLabel::setText(texte);
-  if (m_autoSize) adjustSize();
+  if (m_autoSize) resize(sizeHint());
 }
 
 void TRzLabel::setTextStyle(TTextStyle style) {
@@ -36,13 +36,13 @@ void TRzLabel::setTransparent(bool transparent) {
 void TRzLabel::setShowAccelChar(bool show) {
   if (show == m_showAccelChar) return;
   m_showAccelChar = show;
-  if (m_autoSize) adjustSize();
+  if (m_autoSize) resize(sizeHint());
   update();
 }
 
 void TRzLabel::setAutoSize(bool autoSize) {
   m_autoSize = autoSize;
-  if (m_autoSize) adjustSize();
+  if (m_autoSize) resize(sizeHint());
 }
 
 QString TRzLabel::TexteAffiche() const {
@@ -95,7 +95,7 @@ void TRzLabel::paintEvent(QPaintEvent*) {
 
 void TRzLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
-  if (event->type() == QEvent::FontChange && m_autoSize) adjustSize();
+  if (event->type() == QEvent::FontChange && m_autoSize) resize(sizeHint());
 }
 
 }  // namespace zorb
