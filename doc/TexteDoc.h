@@ -1,0 +1,11 @@
+#pragma once
+// The help text of the program, in the documentation mark-up (see Balises.h):
+// code page 1252, one line, paragraphs made by "<br>" only.
+
+#include <string_view>
+
+namespace doc {
+
+[[nodiscard]] std::string_view TexteDoc();
+
+}  // namespace doc

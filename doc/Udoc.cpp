@@ -1,0 +1,268 @@
+#include "doc/Udoc.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QTimer>
+#include <vector>
+
+#include "common/Commune.h"
+#include "doc/Balises.h"
+#include "doc/RtfLecteur.h"
+#include "doc/TexteDoc.h"
+
+namespace doc {
+namespace {
+
+// The window's layout, in pixels of its client area.
+struct Disposition {
+  QSize client;
+  QRect vue;
+  QRect imprimer;
+  QRect fermer;
+  QRect coord;
+};
+constexpr Disposition kDisposition{
+    .client = {559, 365},
+    .vue = {0, 0, 559, 321},
+    .imprimer = {125, 328, 105, 33},
+    .fermer = {338, 328, 105, 33},
+    .coord = {12, 328, 89, 33},
+};
+
+const QColor kFondVue(242, 242, 255);
+
+struct LigneAffichee {
+  QTextBlock bloc;
+  int numero;  // within its block
+};
+
+// Every laid-out line of the document, in order; lays the document out first.
+[[nodiscard]] std::vector<LigneAffichee> LignesDe(QTextEdit& vue) {
+  QTextDocument* d = vue.document();
+  (void)d->documentLayout()->documentSize();  // finishes the layout
+  std::vector<LigneAffichee> lignes;
+  for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+    const QTextLayout* l = b.layout();
+    if (!l) continue;
+    for (int i = 0; i < l->lineCount(); ++i) lignes.push_back({b, i});
+  }
+  return lignes;
+}
+
+// Top of a laid-out line, in the document's coordinates (those of the
+// vertical scroll bar).
+[[nodiscard]] int HautDe(const QTextEdit& vue, const LigneAffichee& l) {
+  const QRectF bloc = vue.document()->documentLayout()->blockBoundingRect(l.bloc);
+  return static_cast<int>(bloc.top() + l.bloc.layout()->lineAt(l.numero).y());
+}
+
+// A small printer, drawn rather than shipped.
+[[nodiscard]] QIcon IconeImprimante() {
+  QPixmap p(16, 16);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setPen(QColor(40, 40, 40));
+  g.setBrush(Qt::white);
+  g.drawRect(4, 1, 8, 5);                          // paper in
+  g.setBrush(QColor(160, 160, 160));
+  g.drawRect(1, 6, 14, 6);                         // body
+  g.setBrush(Qt::white);
+  g.drawRect(4, 10, 8, 5);                         // paper out
+  g.setPen(QColor(0, 160, 0));
+  g.drawPoint(13, 8);                              // light
+  g.end();
+  return QIcon(p);
+}
+
+[[nodiscard]] QString SansTabulations(const QString& ligne) {
+  QString sortie;
+  for (const QChar c : ligne) {
+    if (c == u'\t') {
+      do sortie += u' ';
+      while (sortie.size() % 8 != 0);
+    } else {
+      sortie += c;
+    }
+  }
+  return sortie;
+}
+
+}  // namespace
+
+QStringList LignesAffichees(QTextEdit& vue) {
+  QStringList sortie;
+  if (vue.document()->isEmpty()) return sortie;
+  for (const LigneAffichee& l : LignesDe(vue)) {
+    const QTextLine ligne = l.bloc.layout()->lineAt(l.numero);
+    QString texte = l.bloc.text().mid(ligne.textStart(), ligne.textLength());
+    texte.replace(QChar::LineSeparator, u' ');
+    sortie << texte;
+  }
+  return sortie;
+}
+
+int PremiereLigneVisible(QTextEdit& vue) {
+  const std::vector<LigneAffichee> lignes = LignesDe(vue);
+  const int haut = vue.verticalScrollBar()->value();
+  int premiere = 0;
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    if (HautDe(vue, lignes[i]) > haut) break;
+    premiere = static_cast<int>(i);
+  }
+  return premiere;
+}
+
+void DefileLignes(QTextEdit& vue, int n) {
+  if (n < 0) return;
+  const std::vector<LigneAffichee> lignes = LignesDe(vue);
+  if (lignes.empty()) return;
+  const long long cible =
+      std::min<long long>(PremiereLigneVisible(vue) + static_cast<long long>(n) + 1,
+                          static_cast<long long>(lignes.size()) - 1);
+  vue.verticalScrollBar()->setValue(HautDe(vue, lignes[static_cast<std::size_t>(cible)]));
+}
+
+ResultatImpression ImprimeLignes(const QStringList& lignes) {
+  ResultatImpression resultat;
+  // Without a printer Qt would quietly write a file instead: refuse that.
+  const QPrinterInfo imprimante = QPrinterInfo::defaultPrinter();
+  if (imprimante.isNull()) return resultat;
+  QPrinter printer(imprimante, QPrinter::HighResolution);
+  if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) return resultat;
+  printer.setDocName(QStringLiteral("Zorb - Documentation"));
+  QPainter p;
+  if (!p.begin(&printer)) return resultat;
+  // Plain text, as a text printer writes it: one fixed font, no styles.
+  QFont police(QStringLiteral("Liberation Mono"));
+  police.setPointSize(10);
+  p.setFont(police);
+  const QFontMetrics mesures = p.fontMetrics();
+  const int interligne = mesures.lineSpacing();
+  const int hauteurPage = printer.height();
+  int pages = 1;
+  int y = 0;
+  for (const QString& ligne : lignes) {
+    if (y > 0 && y + interligne > hauteurPage) {
+      if (!printer.newPage()) {
+        p.end();
+        return resultat;
+      }
+      ++pages;
+      y = 0;
+    }
+    p.drawText(0, y + mesures.ascent(), SansTabulations(ligne));
+    y += interligne;
+  }
+  if (!p.end() || printer.printerState() == QPrinter::Error) return resultat;
+  resultat.reussie = true;
+  resultat.pages = pages;
+  return resultat;
+}
+
+TDocForm::TDocForm(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Documentation"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(kDisposition.client);
+  QFont police(QStringLiteral("Liberation Mono"));
+  police.setPixelSize(13);
+  setFont(police);
+
+  RxRichEdit1 = new QTextEdit(this);
+  RxRichEdit1->setGeometry(kDisposition.vue);
+  RxRichEdit1->setReadOnly(true);
+  RxRichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  RxRichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  RxRichEdit1->setAccessibleName(QStringLiteral("Documentation"));
+  QPalette palette = RxRichEdit1->palette();
+  palette.setColor(QPalette::Base, kFondVue);
+  palette.setColor(QPalette::Text, Qt::black);
+  RxRichEdit1->setPalette(palette);
+
+  BitBtn2 = new QPushButton(IconeImprimante(), QStringLiteral("&Imprimer"), this);
+  BitBtn2->setGeometry(kDisposition.imprimer);
+  BitBtn2->setAccessibleName(QStringLiteral("Imprimer"));
+  BitBtn2->setAutoDefault(false);
+  connect(BitBtn2, &QPushButton::clicked, this, &TDocForm::BitBtn2Click);
+
+  BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                            QStringLiteral("&Fermer"), this);
+  BitBtn1->setGeometry(kDisposition.fermer);
+  BitBtn1->setAccessibleName(QStringLiteral("Fermer"));
+  BitBtn1->setAutoDefault(false);
+  connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+
+  Button1 = new QPushButton(QStringLiteral("aff coord"), this);
+  Button1->setGeometry(kDisposition.coord);
+  Button1->setVisible(false);
+  connect(Button1, &QPushButton::clicked, this, &TDocForm::Button1Click);
+
+  setTabOrder(BitBtn1, BitBtn2);
+  setTabOrder(BitBtn2, Button1);
+  setTabOrder(Button1, RxRichEdit1);
+
+  FormCreate();
+}
+
+void TDocForm::FormCreate() {
+  LitRtf(BalisesVersRtf(TexteDoc()), *RxRichEdit1->document());
+  DefileLignes(*RxRichEdit1, 0);
+}
+
+void TDocForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Once the view has its size, so that the lines are laid out as shown.
+  QTimer::singleShot(0, this, &TDocForm::FormActivate);
+}
+
+void TDocForm::FormActivate() {
+  QTextCursor debut(RxRichEdit1->document());
+  RxRichEdit1->setTextCursor(debut);
+  RxRichEdit1->verticalScrollBar()->setValue(0);
+  RxRichEdit1->setFocus();
+  DefileLignes(*RxRichEdit1, commune::Etat().PositionAide);
+}
+
+void TDocForm::BitBtn2Click() {
+  const QStringList lignes = LignesAffichees(*RxRichEdit1);
+  if (lignes.isEmpty()) return;
+  if (ImprimeLignes(lignes).reussie) return;
+  QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"),
+                    QStringLiteral("Erreur d'impression"), QMessageBox::Ok, this);
+  boite.exec();
+  FormActivate();
+}
+
+void TDocForm::Button1Click() {
+  const QTextCursor c = RxRichEdit1->textCursor();
+  const QTextBlock bloc = c.block();
+  const std::vector<LigneAffichee> lignes = LignesDe(*RxRichEdit1);
+  const int dansBloc = c.positionInBlock();
+  int numero = 0;
+  int colonne = 1;
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    if (lignes[i].bloc != bloc) continue;
+    const QTextLine l = bloc.layout()->lineAt(lignes[i].numero);
+    if (dansBloc >= l.textStart()) {
+      numero = static_cast<int>(i);
+      colonne = dansBloc - l.textStart() + 1;
+    }
+  }
+  setWindowTitle(QStringLiteral("%1 ; %2").arg(numero).arg(colonne));
+}
+
+}  // namespace doc

@@ -1,0 +1,65 @@
+#pragma once
+// The documentation window: the help text, converted from its mark-up and
+// shown formatted in a read-only view, scrolled on each showing to the part
+// that the caller asked for (commune::Etat().PositionAide), and printed as
+// plain text, one printed line per line of the view.
+
+#include <QDialog>
+#include <QStringList>
+
+class QPushButton;
+class QTextEdit;
+
+namespace doc {
+
+// PositionAide of each caller: the view scrolls PositionAide + 1 laid-out
+// lines, so that the title (menu) or the drill's section heading is the first
+// visible line.
+inline constexpr int PositionAideMenu = 0;
+inline constexpr int PositionAidePoids = 23;
+inline constexpr int PositionAideMasse = 40;
+inline constexpr int PositionAideRelation = 61;
+
+// The laid-out lines of the view, as plain text, in order; none when the
+// view holds no text.
+[[nodiscard]] QStringList LignesAffichees(QTextEdit& vue);
+// The laid-out line at the top of the view, counted from 0.
+[[nodiscard]] int PremiereLigneVisible(QTextEdit& vue);
+// Scrolls down by one laid-out line, n + 1 times; a negative n scrolls
+// nothing, steps past the end have no effect.
+void DefileLignes(QTextEdit& vue, int n);
+
+struct ResultatImpression {
+  bool reussie = false;
+  int pages = 0;
+};
+// Prints the lines as plain text on the default printer, without a dialog.
+// Fails when there is no printer to print on (no fallback to a file).
+[[nodiscard]] ResultatImpression ImprimeLignes(const QStringList& lignes);
+
+class TDocForm final : public QDialog {
+  Q_OBJECT
+public:
+  explicit TDocForm(QWidget* parent = nullptr);
+
+  [[nodiscard]] QTextEdit& Vue() const { return *RxRichEdit1; }
+
+  // Back to the start of the text, focus on the view, then PositionAide + 1
+  // lines down.
+  void FormActivate();
+  void BitBtn2Click();
+  void Button1Click();
+
+protected:
+  void showEvent(QShowEvent* event) override;
+
+private:
+  void FormCreate();
+
+  QTextEdit* RxRichEdit1 = nullptr;
+  QPushButton* BitBtn2 = nullptr;  // "&Imprimer"
+  QPushButton* BitBtn1 = nullptr;  // "&Fermer"
+  QPushButton* Button1 = nullptr;  // "aff coord", never visible
+};
+
+}  // namespace doc

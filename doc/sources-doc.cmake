@@ -1,0 +1,10 @@
+target_sources(zorb_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Balises.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TexteDoc.cpp
+)
+target_sources(zorb_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/RtfLecteur.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RtfLecteur.h
+  ${CMAKE_CURRENT_LIST_DIR}/Udoc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Udoc.h
+)
