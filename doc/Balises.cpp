@@ -39,11 +39,24 @@ struct Couleur {
 // Names of the colour table's entries, in the table's order; the entry
 // number is the same for text and highlight.
 constexpr std::array<Couleur, 18> kCouleurs{{
-    {"auto", 0},       {"automatique", 0}, {"noir", 1},         {"marron", 2},
-    {"vert", 3},       {"olive", 4},       {"bleu foncé", 5},   {"violet", 6},
-    {"cyan", 7},       {"gris foncé", 8},  {"gris clair", 9},   {"rouge", 10},
-    {"vert clair", 11}, {"jaune", 12},      {"bleu", 13},        {"fuchsia", 14},
-    {"bleu ciel", 15}, {"blanc", 16},
+    {"auto", 0},
+    {"automatique", 0},
+    {"noir", 1},
+    {"marron", 2},
+    {"vert", 3},
+    {"olive", 4},
+    {"bleu foncé", 5},
+    {"violet", 6},
+    {"cyan", 7},
+    {"gris foncé", 8},
+    {"gris clair", 9},
+    {"rouge", 10},
+    {"vert clair", 11},
+    {"jaune", 12},
+    {"bleu", 13},
+    {"fuchsia", 14},
+    {"bleu ciel", 15},
+    {"blanc", 16},
 }};
 
 [[nodiscard]] std::optional<int> EntreeCouleur(std::string_view balise, std::string_view prefixe) {
@@ -56,7 +69,9 @@ constexpr std::array<Couleur, 18> kCouleurs{{
 }
 
 // Only A to Z: accented capitals keep their case.
-[[nodiscard]] char MinusculeAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+[[nodiscard]] char MinusculeAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
 
 void AjouteBalise(std::string& sortie, std::string_view balise) {
   for (const Regle& r : kReglesSimples) {

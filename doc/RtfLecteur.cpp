@@ -41,13 +41,17 @@ QString PoliceInstallee(const QString& nomWindows, FamillePolice famille) {
     if (nom == QLatin1String(e.windows)) return QString::fromLatin1(e.installee);
   }
   switch (famille) {
-    case FamillePolice::Swiss: return QStringLiteral("Liberation Sans");
-    case FamillePolice::Roman: return QStringLiteral("Liberation Serif");
-    case FamillePolice::Modern: return QStringLiteral("Liberation Mono");
+    case FamillePolice::Swiss:
+      return QStringLiteral("Liberation Sans");
+    case FamillePolice::Roman:
+      return QStringLiteral("Liberation Serif");
+    case FamillePolice::Modern:
+      return QStringLiteral("Liberation Mono");
     case FamillePolice::Script:
     case FamillePolice::Decor:
     case FamillePolice::Tech:
-    case FamillePolice::Inconnue: break;
+    case FamillePolice::Inconnue:
+      break;
   }
   return nomWindows.trimmed().isEmpty() ? QStringLiteral("Liberation Sans") : nomWindows.trimmed();
 }
@@ -94,8 +98,12 @@ constexpr std::array<char16_t, 26> kSymboleMinuscules{
     u'\u03BF', u'\u03C0', u'\u03B8', u'\u03C1', u'\u03C3', u'\u03C4', u'\u03C5',
     u'\u03D6', u'\u03C9', u'\u03BE', u'\u03C8', u'\u03B6'};
 
-[[nodiscard]] bool EstLettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-[[nodiscard]] bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
+[[nodiscard]] bool EstLettre(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+[[nodiscard]] bool EstChiffre(char c) {
+  return c >= '0' && c <= '9';
+}
 [[nodiscard]] int ValeurHexa(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -106,12 +114,16 @@ constexpr std::array<char16_t, 26> kSymboleMinuscules{
 // Destinations whose text is not part of the document.
 [[nodiscard]] bool EstDestinationCachee(std::string_view mot) {
   static constexpr std::array<std::string_view, 28> kCachees{
-      "info",        "stylesheet",   "pict",         "header",      "headerl",
-      "headerr",     "headerf",      "footer",       "footerl",     "footerr",
-      "footerf",     "object",       "fldinst",      "listtable",   "listoverridetable",
-      "revtbl",      "rsidtbl",      "generator",    "xmlnstbl",    "themedata",
-      "colorschememapping", "latentstyles", "datastore", "filetbl", "footnote",
-      "annotation",  "pntext",       "nonshppict"};
+      "info",         "stylesheet", "pict",
+      "header",       "headerl",    "headerr",
+      "headerf",      "footer",     "footerl",
+      "footerr",      "footerf",    "object",
+      "fldinst",      "listtable",  "listoverridetable",
+      "revtbl",       "rsidtbl",    "generator",
+      "xmlnstbl",     "themedata",  "colorschememapping",
+      "latentstyles", "datastore",  "filetbl",
+      "footnote",     "annotation", "pntext",
+      "nonshppict"};
   return std::find(kCachees.begin(), kCachees.end(), mot) != kCachees.end();
 }
 
@@ -136,10 +148,15 @@ public:
           Vide();
           FinDeGroupe();
           break;
-        case '\\': ControleOuSymbole(); break;
+        case '\\':
+          ControleOuSymbole();
+          break;
         case '\r':
-        case '\n': break;
-        default: Octet(static_cast<unsigned char>(c)); break;
+        case '\n':
+          break;
+        default:
+          Octet(static_cast<unsigned char>(c));
+          break;
       }
     }
     Vide();
@@ -162,7 +179,8 @@ private:
       return;
     }
     switch (m_etat.destination) {
-      case Destination::Ignoree: return;
+      case Destination::Ignoree:
+        return;
       case Destination::TablePolices:
         if (octet == ';') {
           ValidePolice();
@@ -178,7 +196,8 @@ private:
           m_couleurVue = false;
         }
         return;
-      case Destination::Texte: break;
+      case Destination::Texte:
+        break;
     }
     if (octet < 32 && octet != '\t') return;
     Caractere(CaractereDe(octet));
@@ -208,17 +227,23 @@ private:
   [[nodiscard]] QTextCharFormat FormatCourant() const {
     QTextCharFormat f;
     const auto p = m_polices.find(m_etat.police);
-    f.setFontFamilies({p != m_polices.end() ? p->second.nom
-                                            : PoliceInstallee(QString(), FamillePolice::Swiss)});
+    f.setFontFamilies(
+        {p != m_polices.end() ? p->second.nom : PoliceInstallee(QString(), FamillePolice::Swiss)});
     f.setFontPointSize(m_etat.taille / 2.0);
     f.setFontWeight(m_etat.gras ? QFont::Bold : QFont::Normal);
     f.setFontItalic(m_etat.italique);
     f.setFontUnderline(m_etat.souligne);
     f.setFontStrikeOut(m_etat.barre);
     switch (m_etat.position) {
-      case Position::Normale: f.setVerticalAlignment(QTextCharFormat::AlignNormal); break;
-      case Position::Exposant: f.setVerticalAlignment(QTextCharFormat::AlignSuperScript); break;
-      case Position::Indice: f.setVerticalAlignment(QTextCharFormat::AlignSubScript); break;
+      case Position::Normale:
+        f.setVerticalAlignment(QTextCharFormat::AlignNormal);
+        break;
+      case Position::Exposant:
+        f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        break;
+      case Position::Indice:
+        f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        break;
     }
     if (const auto c = Couleur(m_etat.couleur)) f.setForeground(*c);
     if (const auto c = Couleur(m_etat.surlignage)) f.setBackground(*c);
@@ -299,17 +324,26 @@ private:
     switch (c) {
       case '\\':
       case '{':
-      case '}': Octet(static_cast<unsigned char>(c)); break;
-      case '~': Caractere(u'\u00A0'); break;
-      case '_': Caractere(u'\u2011'); break;
-      case '-': break;  // optional hyphen
+      case '}':
+        Octet(static_cast<unsigned char>(c));
+        break;
+      case '~':
+        Caractere(u'\u00A0');
+        break;
+      case '_':
+        Caractere(u'\u2011');
+        break;
+      case '-':
+        break;  // optional hyphen
       case '*':
         // An ignorable destination: skipped unless this reader knows the
         // word that follows, which it does not need for display.
         m_etat.destination = Destination::Ignoree;
         break;
       case '\r':
-      case '\n': NouveauParagraphe(); break;
+      case '\n':
+        NouveauParagraphe();
+        break;
       case '\'': {
         const int h1 = m_pos < m_rtf.size() ? ValeurHexa(m_rtf[m_pos]) : -1;
         if (h1 < 0) return;
@@ -323,7 +357,8 @@ private:
         Octet(static_cast<unsigned char>(octet));
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
 
@@ -355,9 +390,12 @@ private:
     }
     if (m_etat.destination == Destination::TableCouleurs) {
       const int v = std::clamp(n, 0, 255);
-      if (mot == "red") m_rouge = v, m_couleurVue = true;
-      else if (mot == "green") m_vert = v, m_couleurVue = true;
-      else if (mot == "blue") m_bleu = v, m_couleurVue = true;
+      if (mot == "red")
+        m_rouge = v, m_couleurVue = true;
+      else if (mot == "green")
+        m_vert = v, m_couleurVue = true;
+      else if (mot == "blue")
+        m_bleu = v, m_couleurVue = true;
       return;
     }
     if (mot == "bin") {
@@ -397,24 +435,42 @@ private:
     }
     // Character and paragraph formatting: pending text keeps its format.
     Vide();
-    if (mot == "b") m_etat.gras = actif;
-    else if (mot == "i") m_etat.italique = actif;
-    else if (mot == "ul") m_etat.souligne = actif;
-    else if (mot == "ulnone") m_etat.souligne = false;
-    else if (mot == "strike") m_etat.barre = actif;
-    else if (mot == "super") m_etat.position = actif ? Position::Exposant : Position::Normale;
-    else if (mot == "sub") m_etat.position = actif ? Position::Indice : Position::Normale;
-    else if (mot == "nosupersub") m_etat.position = Position::Normale;
-    else if (mot == "f") m_etat.police = n;
-    else if (mot == "fs") m_etat.taille = (parametre && n > 0) ? std::min(n, 3276) : kTailleParDefaut;
-    else if (mot == "cf") m_etat.couleur = n;
-    else if (mot == "highlight" || mot == "cb") m_etat.surlignage = n;
-    else if (mot == "plain") PoliceSimple();
-    else if (mot == "pard") AligneParagraphe(Qt::AlignLeft);
-    else if (mot == "ql") AligneParagraphe(Qt::AlignLeft);
-    else if (mot == "qc") AligneParagraphe(Qt::AlignHCenter);
-    else if (mot == "qr") AligneParagraphe(Qt::AlignRight);
-    else if (mot == "qj") AligneParagraphe(Qt::AlignJustify);
+    if (mot == "b")
+      m_etat.gras = actif;
+    else if (mot == "i")
+      m_etat.italique = actif;
+    else if (mot == "ul")
+      m_etat.souligne = actif;
+    else if (mot == "ulnone")
+      m_etat.souligne = false;
+    else if (mot == "strike")
+      m_etat.barre = actif;
+    else if (mot == "super")
+      m_etat.position = actif ? Position::Exposant : Position::Normale;
+    else if (mot == "sub")
+      m_etat.position = actif ? Position::Indice : Position::Normale;
+    else if (mot == "nosupersub")
+      m_etat.position = Position::Normale;
+    else if (mot == "f")
+      m_etat.police = n;
+    else if (mot == "fs")
+      m_etat.taille = (parametre && n > 0) ? std::min(n, 3276) : kTailleParDefaut;
+    else if (mot == "cf")
+      m_etat.couleur = n;
+    else if (mot == "highlight" || mot == "cb")
+      m_etat.surlignage = n;
+    else if (mot == "plain")
+      PoliceSimple();
+    else if (mot == "pard")
+      AligneParagraphe(Qt::AlignLeft);
+    else if (mot == "ql")
+      AligneParagraphe(Qt::AlignLeft);
+    else if (mot == "qc")
+      AligneParagraphe(Qt::AlignHCenter);
+    else if (mot == "qr")
+      AligneParagraphe(Qt::AlignRight);
+    else if (mot == "qj")
+      AligneParagraphe(Qt::AlignJustify);
     // Anything else is a control word this view has no use for.
   }
 
@@ -456,7 +512,7 @@ private:
   QTextCursor m_curseur;
   Etat m_etat;
   std::vector<Etat> m_pile;
-  QString m_texte;  // text waiting to be written with the current format
+  QString m_texte;    // text waiting to be written with the current format
   int m_aSauter = 0;  // fallback characters still to skip after \uN
 
   std::map<int, Police> m_polices;

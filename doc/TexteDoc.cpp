@@ -96,6 +96,8 @@ constexpr char kTexte[] =
 
 }  // namespace
 
-std::string_view TexteDoc() { return {kTexte, sizeof kTexte - 1}; }
+std::string_view TexteDoc() {
+  return {kTexte, sizeof kTexte - 1};
+}
 
 }  // namespace doc

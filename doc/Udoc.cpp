@@ -77,13 +77,13 @@ struct LigneAffichee {
   QPainter g(&p);
   g.setPen(QColor(40, 40, 40));
   g.setBrush(Qt::white);
-  g.drawRect(4, 1, 8, 5);                          // paper in
+  g.drawRect(4, 1, 8, 5);  // paper in
   g.setBrush(QColor(160, 160, 160));
-  g.drawRect(1, 6, 14, 6);                         // body
+  g.drawRect(1, 6, 14, 6);  // body
   g.setBrush(Qt::white);
-  g.drawRect(4, 10, 8, 5);                         // paper out
+  g.drawRect(4, 10, 8, 5);  // paper out
   g.setPen(QColor(0, 160, 0));
-  g.drawPoint(13, 8);                              // light
+  g.drawPoint(13, 8);  // light
   g.end();
   return QIcon(p);
 }

@@ -16,9 +16,9 @@ namespace doc {
 // lines, so that the title (menu) or the drill's section heading is the first
 // visible line.
 inline constexpr int PositionAideMenu = 0;
-inline constexpr int PositionAidePoids = 23;
-inline constexpr int PositionAideMasse = 40;
-inline constexpr int PositionAideRelation = 61;
+inline constexpr int PositionAidePoids = 18;
+inline constexpr int PositionAideMasse = 35;
+inline constexpr int PositionAideRelation = 54;
 
 // The laid-out lines of the view, as plain text, in order; none when the
 // view holds no text.

@@ -27,11 +27,11 @@ TEST(Balises, Conversions) {
       {"vide", "", "}"},
       {"exemple", "<Arial><te=20>Le poids est une <b><ce=rouge>force<ce=auto></b>.<br>",
        "\\f0 \\fs20 Le poids est une \\b \\cf10 force\\cf0 \\b0 .\\par }"},
-      {"styles",
-       "<b></b><i></i><u></u><s></s><sup></sup><sub></sub><times><courier><symbol>",
+      {"styles", "<b></b><i></i><u></u><s></s><sup></sup><sub></sub><times><courier><symbol>",
        "\\b \\b0 \\i \\i0 \\ul \\ul0 \\strike \\strike0 \\super \\nosupersub \\sub "
        "\\nosupersub \\f1 \\f2 \\f3 }"},
-      {"capitales", "<B><ARIAL><TE=20><Ce=Rouge><CF=JAUNE>", "\\b \\f0 \\fs20 \\cf10 \\highlight12 }"},
+      {"capitales", "<B><ARIAL><TE=20><Ce=Rouge><CF=JAUNE>",
+       "\\b \\f0 \\fs20 \\cf10 \\highlight12 }"},
       {"capitale accentuee", "<ce=bleu foncÉ><ce=bleu foncé>", "\\cf5 }"},
       {"blancs dans la balise", "< b><b ><ce=bleu  ciel><ce=bleu ciel>", "\\cf15 }"},
       {"couleurs auto", "<ce=auto><ce=automatique><cf=auto><cf=automatique><cf=blanc>",
@@ -41,7 +41,8 @@ TEST(Balises, Conversions) {
       {"te= lettres", "<te=abc>", "\\fsabc }"},
       {"te= deux fois", "<te=1te=2>", "\\fs12 }"},
       {"te= avant couleur", "<te=ce=rouge>", "\\fsce=rouge }"},
-      {"fin de sup et sub", "<sup>2</sup><sub>3</sub>", "\\super 2\\nosupersub \\sub 3\\nosupersub }"},
+      {"fin de sup et sub", "<sup>2</sup><sub>3</sub>",
+       "\\super 2\\nosupersub \\sub 3\\nosupersub }"},
       {"saut de ligne perdu", "ab\r\ncd\t\x01", "abcd}"},
       {"> hors balise", "a>b", "a>b}"},
       {"balise non fermee", "abc<ce=rouge", "abc\\cf10 }"},
@@ -82,9 +83,10 @@ TEST(TexteDoc, UneLigneEnBalisesConnues) {
   EXPECT_EQ(t.find('\0'), std::string_view::npos);
   EXPECT_TRUE(t.starts_with(std::string(41, ' ') + "<Arial><te=20>"));
   // Every tag of the text is one of those it is meant to use.
-  const std::string_view connues[] = {"br", "b", "/b", "u", "/u", "sup", "/sup", "Arial",
-                                      "Courier", "te=20", "te=36", "ce=rouge", "ce=bleu",
-                                      "ce=auto", "cf=jaune", "cf=bleu ciel", "cf=auto"};
+  const std::string_view connues[] = {"br",           "b",        "/b",      "u",       "/u",
+                                      "sup",          "/sup",     "Arial",   "Courier", "te=20",
+                                      "te=36",        "ce=rouge", "ce=bleu", "ce=auto", "cf=jaune",
+                                      "cf=bleu ciel", "cf=auto"};
   for (std::size_t i = t.find('<'); i != std::string_view::npos; i = t.find('<', i + 1)) {
     const std::size_t fin = t.find('>', i);
     ASSERT_NE(fin, std::string_view::npos);
@@ -92,9 +94,9 @@ TEST(TexteDoc, UneLigneEnBalisesConnues) {
     EXPECT_NE(std::find(std::begin(connues), std::end(connues), balise), std::end(connues))
         << balise;
   }
-  for (const char* titre : {"<u><b>I) Fonctionnement du logiciel</b></u>", "<b><u>II) Le poids</u></b>",
-                            "<b><u>III) La masse</u></b>",
-                            "<b><u>IV) Relation entre poids et masse</u></b>"}) {
+  for (const char* titre :
+       {"<u><b>I) Fonctionnement du logiciel</b></u>", "<b><u>II) Le poids</u></b>",
+        "<b><u>III) La masse</u></b>", "<b><u>IV) Relation entre poids et masse</u></b>"}) {
     EXPECT_NE(t.find(titre), std::string_view::npos) << titre;
   }
 }

@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "controls/Texte.h"
 #include "doc/Balises.h"
 #include "doc/RtfLecteur.h"
 #include "doc/TexteDoc.h"
@@ -55,26 +56,38 @@ void TestRtfLecteur::formatsDesBalises() {
        [](const QTextCharFormat& f) {
          return f.fontFamilies().toStringList().value(0) == "Liberation Sans" &&
                 f.fontPointSize() == 10 && f.fontWeight() == QFont::Normal && !f.fontItalic() &&
-                !f.fontUnderline() && !f.fontStrikeOut() && !f.hasProperty(QTextFormat::ForegroundBrush) &&
+                !f.fontUnderline() && !f.fontStrikeOut() &&
+                !f.hasProperty(QTextFormat::ForegroundBrush) &&
                 !f.hasProperty(QTextFormat::BackgroundBrush) &&
                 f.verticalAlignment() == QTextCharFormat::AlignNormal;
        }},
       {"taille par defaut", "x", [](const QTextCharFormat& f) { return f.fontPointSize() == 12; }},
       {"gras", "<b>x", [](const QTextCharFormat& f) { return f.fontWeight() == QFont::Bold; }},
-      {"gras fini", "<b>a</b>x", [](const QTextCharFormat& f) { return f.fontWeight() == QFont::Normal; }},
+      {"gras fini", "<b>a</b>x",
+       [](const QTextCharFormat& f) { return f.fontWeight() == QFont::Normal; }},
       {"italique", "<i>x", [](const QTextCharFormat& f) { return f.fontItalic(); }},
       {"souligne", "<u>x", [](const QTextCharFormat& f) { return f.fontUnderline(); }},
       {"barre", "<s>x", [](const QTextCharFormat& f) { return f.fontStrikeOut(); }},
       {"exposant", "<sup>x",
-       [](const QTextCharFormat& f) { return f.verticalAlignment() == QTextCharFormat::AlignSuperScript; }},
+       [](const QTextCharFormat& f) {
+         return f.verticalAlignment() == QTextCharFormat::AlignSuperScript;
+       }},
       {"indice", "<sub>x",
-       [](const QTextCharFormat& f) { return f.verticalAlignment() == QTextCharFormat::AlignSubScript; }},
+       [](const QTextCharFormat& f) {
+         return f.verticalAlignment() == QTextCharFormat::AlignSubScript;
+       }},
       {"fin d'exposant", "<sup>1</sup>x",
-       [](const QTextCharFormat& f) { return f.verticalAlignment() == QTextCharFormat::AlignNormal; }},
+       [](const QTextCharFormat& f) {
+         return f.verticalAlignment() == QTextCharFormat::AlignNormal;
+       }},
       {"times", "<times>x",
-       [](const QTextCharFormat& f) { return f.fontFamilies().toStringList().value(0) == "Liberation Serif"; }},
+       [](const QTextCharFormat& f) {
+         return f.fontFamilies().toStringList().value(0) == "Liberation Serif";
+       }},
       {"courier", "<Courier>x",
-       [](const QTextCharFormat& f) { return f.fontFamilies().toStringList().value(0) == "Liberation Mono"; }},
+       [](const QTextCharFormat& f) {
+         return f.fontFamilies().toStringList().value(0) == "Liberation Mono";
+       }},
       {"taille 18", "<te=36>x", [](const QTextCharFormat& f) { return f.fontPointSize() == 18; }},
       {"rouge", "<ce=rouge>x",
        [](const QTextCharFormat& f) { return f.foreground().color() == QColor(255, 0, 0); }},
@@ -113,14 +126,17 @@ void TestRtfLecteur::paragraphesEtEchappements() {
       {"accolades et barre", doc::BalisesVersRtf("\\{a\\}\\\\"), "{a}\\"},
       {"hexa et unicode", entete + "caf\\'e9\\u8364?\\uc2\\u-3913??x\\'41}",
        QString::fromUtf8("café€\xEF\x82\xB7xA")},
-      {"destinations ignorees", entete + "a{\\*\\cache b}c{\\info{\\title t}}d\\motinconnu e}", "acde"},
+      {"destinations ignorees", entete + "a{\\*\\cache b}c{\\info{\\title t}}d\\motinconnu e}",
+       "acde"},
       {"symbole", doc::BalisesVersRtf("<symbol>ab<Arial>c"), QString::fromUtf8("αβc")},
       {"ligne", entete + "a\\line b}", QString("a") + QChar::LineSeparator + "b"},
   };
   for (const Cas& c : cas) {
     QTextDocument d;
     doc::LitRtf(c.rtf, d);
-    QCOMPARE(d.toRawText(), c.texte.isEmpty() ? c.texte : QString(c.texte).replace(u'\n', QChar::ParagraphSeparator));
+    QCOMPARE(d.toRawText(), c.texte.isEmpty()
+                                ? c.texte
+                                : QString(c.texte).replace(u'\n', QChar::ParagraphSeparator));
   }
 }
 
@@ -131,19 +147,33 @@ void TestRtfLecteur::memeTexteQuUnrtf() {
   QTemporaryDir dossier;
   QVERIFY(dossier.isValid());
   const std::string rtf = doc::BalisesVersRtf(doc::TexteDoc());
+  // unrtf drops raw 8-bit bytes; the same document with them written as
+  // \'hh escapes is what it reads, and it writes them back as code page 1252.
+  std::string pourUnrtf;
+  for (const char c : rtf) {
+    const auto o = static_cast<unsigned char>(c);
+    if (o < 0x80) {
+      pourUnrtf += c;
+    } else {
+      static constexpr char kHexa[] = "0123456789abcdef";
+      pourUnrtf += {'\\', '\'', kHexa[o >> 4], kHexa[o & 15]};
+    }
+  }
   QFile fichier(dossier.filePath(QStringLiteral("aide.rtf")));
   QVERIFY(fichier.open(QIODevice::WriteOnly));
-  fichier.write(rtf.data(), static_cast<qint64>(rtf.size()));
+  fichier.write(pourUnrtf.data(), static_cast<qint64>(pourUnrtf.size()));
   fichier.close();
 
   QProcess p;
   p.start(unrtf, {QStringLiteral("--text"), fichier.fileName()});
   QVERIFY(p.waitForFinished(30000));
   QCOMPARE(p.exitCode(), 0);
-  QString sienne = QString::fromUtf8(p.readAllStandardOutput());
+  const QByteArray sortie = p.readAllStandardOutput();
+  QString sienne = zorb::VersQString(
+      std::string_view(sortie.constData(), static_cast<std::size_t>(sortie.size())));
   // Its text output starts with a block of "###" comment lines.
-  sienne.remove(QRegularExpression(QStringLiteral("^###[^\n]*\n"),
-                                   QRegularExpression::MultilineOption));
+  sienne.remove(
+      QRegularExpression(QStringLiteral("^###[^\n]*\n"), QRegularExpression::MultilineOption));
   sienne.remove(QRegularExpression(QStringLiteral("^-+\n"), QRegularExpression::MultilineOption));
 
   QTextDocument d;
@@ -153,10 +183,22 @@ void TestRtfLecteur::memeTexteQuUnrtf() {
 
 void TestRtfLecteur::rtfMalForme() {
   const std::string entete(doc::EnteteRtf);
-  const std::string cas[] = {"",           "}}}}",          "{{{{{",  "\\",       entete,
-                             entete + "\\", entete + "\\fs-", "\\'",  "\\'4",     "{\\colortbl \\red300;\\green",
-                             "\\u-",       "\\u99999999999999 x", "\\bin999999 abc", "{\\fonttbl{\\f0 Ari",
-                             "{\\*",       "\\cf99 x\\highlight-4 y\\f-7 z"};
+  const std::string cas[] = {"",
+                             "}}}}",
+                             "{{{{{",
+                             "\\",
+                             entete,
+                             entete + "\\",
+                             entete + "\\fs-",
+                             "\\'",
+                             "\\'4",
+                             "{\\colortbl \\red300;\\green",
+                             "\\u-",
+                             "\\u99999999999999 x",
+                             "\\bin999999 abc",
+                             "{\\fonttbl{\\f0 Ari",
+                             "{\\*",
+                             "\\cf99 x\\highlight-4 y\\f-7 z"};
   for (const std::string& rtf : cas) {
     QTextDocument d;
     doc::LitRtf(rtf, d);

@@ -35,7 +35,8 @@ void TestUdoc::positionsDesAppelants() {
   const Cas cas[] = {
       {"menu", doc::PositionAideMenu, 1, QStringLiteral(" P = M x g ")},
       {"poids", doc::PositionAidePoids, doc::PositionAidePoids + 1, QStringLiteral("II) Le poids")},
-      {"masse", doc::PositionAideMasse, doc::PositionAideMasse + 1, QStringLiteral("III) La masse")},
+      {"masse", doc::PositionAideMasse, doc::PositionAideMasse + 1,
+       QStringLiteral("III) La masse")},
       {"relation", doc::PositionAideRelation, doc::PositionAideRelation + 1,
        QStringLiteral("IV) Relation entre poids et masse")},
       {"negative", -3, 0, QString()},
