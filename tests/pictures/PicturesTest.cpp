@@ -2,7 +2,7 @@
 // of the size the windows lay out, and drawn as the controls expect (plain
 // black silhouettes for the glyph tiles, a grey disabled half for button
 // glyphs). Set ZORB_GALLERY=<file.png> to get a contact sheet of them all.
-#include <QByteArray>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -144,6 +144,17 @@ private slots:
       QVERIFY2(Saturation(image, {0, 0, 16, 16}) > 60, qPrintable(button.path));
       QVERIFY2(Saturation(image, {16, 0, 16, 16}) < 24, qPrintable(button.path));
       QVERIFY2(CoveredFraction(image.copy(16, 0, 16, 16)) > 0.2, qPrintable(button.path));
+    }
+  }
+
+  // Windows take the program icon and button glyphs through QIcon, which needs
+  // the SVG icon engine at run time.
+  void IconsLoadThroughQIcon() {
+    auto icons = Buttons();
+    icons.push_back({":/images/zorb.svg", {64, 64}});
+    for (const auto& icon : icons) {
+      const QImage image = QIcon(icon.path).pixmap(icon.size).toImage();
+      QVERIFY2(!image.isNull() && CoveredFraction(image) > 0.1, qPrintable(icon.path));
     }
   }
 
