@@ -1,0 +1,10 @@
+#pragma once
+// The mass conversion table: 14 boxes under "t" ... "mg".
+
+#include "exercises/TabConversion.h"
+
+class TTabMasseForm final : public exercices::TTabConversion {
+  Q_OBJECT
+public:
+  TTabMasseForm();
+};

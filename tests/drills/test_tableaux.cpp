@@ -1,0 +1,133 @@
+// The conversion tables: boxes take only digits and dropped tiles, "E" and
+// every close empty them.
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "exercises/UTabMasse.h"
+#include "exercises/UTabPoids.h"
+
+using exercices::TTabConversion;
+
+namespace {
+
+// Drops the mime data on a box through the box's own drag handlers; returns
+// whether the box accepted the drag.
+bool Depose(QWidget* cible, QMimeData* donnees) {
+  const QPoint centre = cible->rect().center();
+  QDragEnterEvent entree(centre, Qt::CopyAction, donnees, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(cible, &entree);
+  if (!entree.isAccepted()) return false;
+  QDropEvent depot(centre, Qt::CopyAction, donnees, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(cible, &depot);
+  return depot.isAccepted();
+}
+
+}  // namespace
+
+class TestTableaux : public QObject {
+  Q_OBJECT
+private slots:
+  void glisserTuiles() {
+    TTabMasseForm tab;
+    auto* boite = tab.Cases()[4];
+    boite->setText(QStringLiteral("3"));
+    std::unique_ptr<QMimeData> sept(tab.Tuiles()[7]->DonneesGlisser());
+    QVERIFY(Depose(boite, sept.get()));
+    QCOMPARE(boite->text(), QStringLiteral("7"));
+    std::unique_ptr<QMimeData> vide(tab.Tuiles()[10]->DonneesGlisser());
+    QVERIFY(Depose(boite, vide.get()));
+    QCOMPARE(boite->text(), QString());
+    // Plain text (from any other source) is refused.
+    QMimeData texte;
+    texte.setText(QStringLiteral("5"));
+    QVERIFY(!Depose(boite, &texte));
+    QCOMPARE(boite->text(), QString());
+  }
+
+  void toucheesDansUneCase_data() {
+    QTest::addColumn<QString>("avant");
+    QTest::addColumn<QString>("touches");
+    QTest::addColumn<QString>("apres");
+    QTest::newRow("chiffre") << ""
+                             << "4"
+                             << "4";
+    QTest::newRow("lettre") << ""
+                            << "a"
+                            << "";
+    QTest::newRow("virgule") << ""
+                             << ","
+                             << "";
+    QTest::newRow("point") << ""
+                           << "."
+                           << "";
+    QTest::newRow("blanc") << ""
+                           << " "
+                           << "";
+    QTest::newRow("second chiffre") << "2"
+                                    << "5"
+                                    << "2";
+  }
+  void toucheesDansUneCase() {
+    QFETCH(QString, avant);
+    QFETCH(QString, touches);
+    QFETCH(QString, apres);
+    TTabPoidsForm tab;
+    auto* boite = tab.Cases()[0];
+    boite->setText(avant);
+    boite->deselect();
+    boite->setCursorPosition(boite->text().size());
+    QTest::keyClicks(boite, touches);
+    QCOMPARE(boite->text(), apres);
+  }
+
+  void effaceEtFermeture() {
+    TTabMasseForm masse;
+    TTabPoidsForm poids;
+    for (TTabConversion* tab :
+         {static_cast<TTabConversion*>(&masse), static_cast<TTabConversion*>(&poids)}) {
+      QCOMPARE(static_cast<int>(tab->Cases().size()), tab->Donnees().nbCases);
+      for (auto* c : tab->Cases()) c->setText(QStringLiteral("9"));
+      tab->RxSlider1()->setValue(tab->Donnees().nbCases);
+      QTest::mouseClick(tab->btnEffaceTableau(), Qt::LeftButton);
+      for (auto* c : tab->Cases()) QVERIFY(c->text().isEmpty());
+      QCOMPARE(tab->RxSlider1()->value(), 0);
+
+      tab->show();
+      tab->Cases()[1]->setText(QStringLiteral("1"));
+      tab->RxSlider1()->setValue(3);
+      tab->close();
+      QVERIFY(!tab->isVisible());
+      QVERIFY(tab->Cases()[1]->text().isEmpty());
+      QCOMPARE(tab->RxSlider1()->value(), 0);
+    }
+  }
+
+  void virgule() {
+    TTabMasseForm tab;
+    const auto& d = tab.Donnees();
+    auto* v = tab.RxSlider1();
+    // The comma stands in the gap after box k, between two boxes.
+    for (int k = 1; k < d.nbCases; ++k) {
+      const int x = exercices::CentreVirgule(d, k);
+      QVERIFY(x > tab.Cases()[static_cast<std::size_t>(k - 1)]->geometry().right());
+      QVERIFY(x < tab.Cases()[static_cast<std::size_t>(k)]->geometry().left());
+      QCOMPARE(exercices::PositionPourX(d, x), k);
+    }
+    QCOMPARE(exercices::PositionPourX(d, -50), 0);
+    QCOMPARE(exercices::PositionPourX(d, 5000), d.nbCases);
+    v->setFocus();
+    QTest::keyClick(v, Qt::Key_End);
+    QCOMPARE(v->value(), 14);
+    QTest::keyClick(v, Qt::Key_Left);
+    QCOMPARE(v->value(), 13);
+    QTest::keyClick(v, Qt::Key_Home);
+    QCOMPARE(v->value(), 0);
+    QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(exercices::CentreVirgule(d, 6) - v->x(), 10));
+    QCOMPARE(v->value(), 6);
+  }
+};
+
+QTEST_MAIN(TestTableaux)
+#include "test_tableaux.moc"
