@@ -1,0 +1,575 @@
+#include "exercises/Exercice.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgRenderer>
+
+#include "common/Aleatoire.h"
+#include "controls/FontImag.h"
+#include "controls/SlideBar.h"
+#include "controls/Texte.h"
+#include "controls/Unites.h"
+#include "controls/WinPanel.h"
+#include "exercises/TabConversion.h"
+#include "shell/Fenetres.h"
+
+namespace exercices {
+
+QString TexteJustes(int justes, int exercices) {
+  return (justes < 2 ? QStringLiteral(" Juste : ") : QStringLiteral(" Justes : ")) +
+         QString::number(justes) + QLatin1Char('/') + QString::number(exercices);
+}
+
+QString TexteScore(int score) { return QStringLiteral(" Score : ") + QString::number(score); }
+
+QString TexteNom(const QString& nom, const QString& prenom) {
+  return QLatin1Char(' ') + nom + QLatin1Char(' ') + prenom;
+}
+
+ActionTouche FiltreReponse(QChar c) {
+  if (c == QChar(13)) return ActionTouche::Entree;
+  if (c == QLatin1Char(',')) return ActionTouche::Point;
+  if (c == QChar(8) || c == QLatin1Char(' ') || c == QLatin1Char('.') ||
+      (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+    return ActionTouche::Accepte;
+  return ActionTouche::Refuse;
+}
+
+namespace {
+
+// An SVG picture drawn at a size; a null pixmap when the picture is missing.
+QPixmap ImageSvg(const QString& chemin, QSize taille) {
+  QSvgRenderer rendu(chemin);
+  if (!rendu.isValid() || taille.isEmpty()) return {};
+  QPixmap image(taille);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  rendu.render(&p);
+  return image;
+}
+
+// A button glyph: two 16 x 16 images side by side, enabled then greyed.
+QIcon GlypheBouton(const QString& nom) {
+  const QPixmap double_ = ImageSvg(QStringLiteral(":/images/boutons/%1.svg").arg(nom), {32, 16});
+  QIcon icone;
+  if (double_.isNull()) return icone;
+  icone.addPixmap(double_.copy(0, 0, 16, 16), QIcon::Normal);
+  icone.addPixmap(double_.copy(16, 0, 16, 16), QIcon::Disabled);
+  return icone;
+}
+
+QFont Police(const char* famille, int pixels, bool italique = false) {
+  QFont f(QString::fromLatin1(famille));
+  f.setPixelSize(pixels);
+  f.setItalic(italique);
+  return f;
+}
+
+void Colore(QWidget* w, QPalette::ColorRole role, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(role, c);
+  w->setPalette(p);
+}
+
+QLabel* PanneauStatut(QWidget* parent, const QRect& r, const QString& nom) {
+  auto* panneau = new QLabel(parent);
+  panneau->setGeometry(r);
+  panneau->setObjectName(nom);
+  panneau->setAutoFillBackground(true);
+  Colore(panneau, QPalette::Window, QColor(0, 128, 128));
+  Colore(panneau, QPalette::WindowText, QColor(0, 255, 0));
+  panneau->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panneau->setLineWidth(2);
+  panneau->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return panneau;
+}
+
+QPushButton* Bouton(QWidget* parent, const QRect& r, const QString& texte, const QString& bulle,
+                    const QString& glyphe = {}) {
+  auto* b = new QPushButton(texte, parent);
+  b->setGeometry(r);
+  b->setToolTip(bulle);
+  if (!glyphe.isEmpty()) {
+    b->setIcon(GlypheBouton(glyphe));
+    b->setIconSize({16, 16});
+  }
+  b->setAccessibleName(texte.isEmpty() ? bulle : QString(texte).remove(QLatin1Char('&')));
+  b->setAccessibleDescription(bulle);
+  return b;
+}
+
+}  // namespace
+
+// ---- Clickable picture -------------------------------------------------------------
+
+ImageCliquable::ImageCliquable(QWidget* parent) : QLabel(parent) {
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void ImageCliquable::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+void ImageCliquable::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    emit clicked();
+    return;
+  }
+  QLabel::keyPressEvent(e);
+}
+
+// ---- Window ---------------------------------------------------------------------
+
+TExercice::TExercice(ParametresExercice parametres, commune::SourceAleatoire* alea,
+                     QWidget* parent)
+    : QDialog(parent), m_p(std::move(parametres)) {
+  if (alea) {
+    m_alea = alea;
+  } else {
+    m_generateur = std::make_unique<commune::GenerateurAleatoire>();
+    m_alea = m_generateur.get();
+  }
+  Construit();
+}
+
+TExercice::~TExercice() = default;
+
+void TExercice::Construit() {
+  const Disposition& g = m_p.geo;
+  setWindowTitle(m_p.titre);
+  setFixedSize(g.client);
+  setWindowModality(Qt::WindowModal);
+  Qt::WindowFlags drapeaux = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+  if (m_p.toujoursDessus) drapeaux |= Qt::WindowStaysOnTopHint;
+  setWindowFlags(drapeaux);
+  setAutoFillBackground(true);
+  Colore(this, QPalette::Window, m_p.fond);
+  setFont(Police("Liberation Sans", 13));
+
+  // Question area.
+  Panel1 = new QFrame(this);
+  auto* cadre = static_cast<QFrame*>(Panel1);
+  cadre->setObjectName(QStringLiteral("Panel1"));
+  cadre->setGeometry(g.Panel1);
+  cadre->setFrameStyle(QFrame::Box | QFrame::Raised);
+  cadre->setLineWidth(1);
+  cadre->setMidLineWidth(3);
+  cadre->setAutoFillBackground(true);
+  Colore(cadre, QPalette::Window, m_p.fondQuestion);
+  cadre->setAccessibleName(QStringLiteral("Question"));
+
+  Label1 = new QLabel(Panel1);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->move(g.Label1.topLeft());
+  Colore(Label1, QPalette::WindowText, m_p.texteQuestion);
+  if (m_p.enonceSouligne) {
+    QFont f = Label1->font();
+    f.setUnderline(true);
+    Label1->setFont(f);
+  }
+  Label1->setText(m_p.enonce);
+  Label1->adjustSize();
+
+  Unite1 = new zorb::TUnite(Panel1);
+  Unite1->setObjectName(QStringLiteral("Unite1"));
+  Unite1->setGeometry(g.Unite1);
+  Unite1->setFont(Police("Liberation Serif", 13, true));
+  Unite1->setCouleurPolice(m_p.texteQuestion);
+  Unite1->setUnite(QString());
+
+  Label2 = new QLabel(Panel1);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->move(g.Label2.topLeft());
+  Colore(Label2, QPalette::WindowText, QColor(192, 192, 192));
+  Label2->setText(m_p.consigne);
+  Label2->setToolTip(m_p.bulleConsigne);
+  Label2->adjustSize();
+
+  ImageQuestion = new QLabel(Panel1);
+  ImageQuestion->setObjectName(QStringLiteral("ImageQuestion"));
+  ImageQuestion->setGeometry(g.ImageQuestion);
+  ImageQuestion->setAlignment(Qt::AlignCenter);
+  ImageQuestion->setAccessibleName(QStringLiteral("Image"));
+
+  // Answer.
+  Image1 = new ImageCliquable(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(g.Image1);
+  Image1->setAlignment(Qt::AlignCenter);
+  Image1->setAccessibleName(QStringLiteral("Image du verdict"));
+  connect(Image1, &ImageCliquable::clicked, this, &TExercice::Image1Click);
+
+  edit1 = new QLineEdit(this);
+  edit1->setObjectName(QStringLiteral("edit1"));
+  edit1->setGeometry(g.edit1);
+  edit1->setMaxLength(m_p.longueurReponse);
+  edit1->setFont(Police("Liberation Serif", 19));
+  Colore(edit1, QPalette::Text, QColor(0, 0, 255));
+  edit1->setToolTip(QStringLiteral(
+      "tapez votre réponse dans l'unité demandée, formatez la ensuite, si nécessaire"));
+  edit1->setAccessibleName(QStringLiteral("Réponse"));
+  edit1->setContextMenuPolicy(Qt::NoContextMenu);
+  edit1->setAcceptDrops(false);
+  edit1->installEventFilter(this);
+  connect(edit1, &QLineEdit::textChanged, this, &TExercice::edit1Change);
+
+  Unite2 = new zorb::TUnite(this);
+  Unite2->setObjectName(QStringLiteral("Unite2"));
+  Unite2->setGeometry(g.Unite2);
+  Unite2->setFont(Police("Liberation Serif", 13, true));
+  Unite2->setCouleurPolice(QColor(0, 0, 255));
+  Unite2->setUnite(QString());
+
+  // Verdict panel.
+  WinPanel1 = new zorb::TWinPanel(this);
+  WinPanel1->setObjectName(QStringLiteral("WinPanel1"));
+  WinPanel1->setGeometry(g.WinPanel1);
+  WinPanel1->setBorderStyle(zorb::TBorderStyle::bsSingle);
+  WinPanel1->setColor(m_p.fondVerdict);
+  WinPanel1->setPosTitre(zorb::TAlignment::taCenter);
+  WinPanel1->setCoulTitre(QColor(0, 0, 0));
+  WinPanel1->setCoulFondTitre(m_p.fondTitreVerdict);
+  QFont systeme = Police("DejaVu Sans", 21);
+  systeme.setBold(true);
+  WinPanel1->setFont(systeme);
+  WinPanel1->hide();
+
+  U_rep = new zorb::TUnite(WinPanel1->Client());
+  U_rep->setObjectName(QStringLiteral("U_rep"));
+  U_rep->setGeometry(g.U_rep);
+  U_rep->setFont(Police("Liberation Serif", 13, true));
+  U_rep->setCouleurPolice(QColor(255, 0, 0));
+  U_rep->setUnite(QString());
+  U_rep->hide();
+
+  for (std::size_t i = 0; i < L.size(); ++i) {
+    if (g.L[i].isNull()) continue;
+    L[i] = new QLabel(WinPanel1->Client());
+    L[i]->setObjectName(QStringLiteral("L%1").arg(i + 1));
+    L[i]->move(g.L[i].topLeft());
+    L[i]->setFont(Police("Liberation Sans", 21));
+    Colore(L[i], QPalette::WindowText, QColor(0, 0, 0));
+    L[i]->hide();
+  }
+
+  // Buttons.
+  BBConf = Bouton(this, g.BBConf, QStringLiteral("&Confirmer"), QStringLiteral("la réponse entrée"),
+                  QStringLiteral("ok"));
+  BBConf->setObjectName(QStringLiteral("BBConf"));
+  connect(BBConf, &QPushButton::clicked, this, &TExercice::BBConfClick);
+  BBCont = Bouton(this, g.BBCont, QStringLiteral("C&ontinuer"),
+                  QStringLiteral("demander une nouvelle question"));
+  BBCont->setObjectName(QStringLiteral("BBCont"));
+  connect(BBCont, &QPushButton::clicked, this, &TExercice::BBContClick);
+  if (!g.BoutonTableMasse.isNull()) {
+    BitBtn1 = Bouton(this, g.BoutonTableMasse, {}, QStringLiteral("tableau des masses"),
+                     QStringLiteral("tableau-m"));
+    connect(BitBtn1, &QPushButton::clicked, this, &TExercice::BitBtn1Click);
+  }
+  if (!g.BoutonTablePoids.isNull()) {
+    auto* b = Bouton(this, g.BoutonTablePoids, {}, QStringLiteral("tableau des poids"),
+                     QStringLiteral("tableau-p"));
+    if (m_p.tableMasse) {
+      BB_TP = b;
+      connect(b, &QPushButton::clicked, this, &TExercice::BB_TPClick);
+    } else {
+      BitBtn1 = b;
+      connect(b, &QPushButton::clicked, this, &TExercice::BitBtn1Click);
+    }
+  }
+  if (BitBtn1) BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  if (BB_TP) BB_TP->setObjectName(QStringLiteral("BB_TP"));
+  BBScore = Bouton(this, g.BBScore, {}, QStringLiteral("les meilleurs scores"),
+                   QStringLiteral("scores"));
+  BBScore->setObjectName(QStringLiteral("BBScore"));
+  connect(BBScore, &QPushButton::clicked, this, &TExercice::BBScoreClick);
+  BBAide = Bouton(this, g.BBAide, {}, QStringLiteral("aide"), QStringLiteral("aide"));
+  BBAide->setObjectName(QStringLiteral("BBAide"));
+  connect(BBAide, &QPushButton::clicked, this, &TExercice::BBAideClick);
+  BitBtn3 = Bouton(this, g.BitBtn3, QStringLiteral("&Fermer"), QStringLiteral("ce module"),
+                   QStringLiteral("fermer"));
+  BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+  connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+  for (QPushButton* b : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+    // Enter belongs to the answer field and to the focused button only.
+    b->setAutoDefault(true);
+    b->setDefault(false);
+  }
+
+  // Status bar.
+  const commune::EtatRun& etat = commune::Etat();
+  P_nom = PanneauStatut(this, g.P_nom, QStringLiteral("P_nom"));
+  P_nom->setText(TexteNom(zorb::VersQString(etat.NomEleve), zorb::VersQString(etat.PrenomEleve)));
+  P_justes = PanneauStatut(this, g.P_justes, QStringLiteral("P_justes"));
+  P_score = PanneauStatut(this, g.P_score, QStringLiteral("P_score"));
+  P_niveau = PanneauStatut(this, g.P_niveau, QStringLiteral("P_niveau"));
+  P_niveau->setText(QStringLiteral(" Niveau I"));
+  MajStatut();
+
+  SlideBar1 = new zorb::TSlideBar(P_niveau);
+  SlideBar1->setObjectName(QStringLiteral("SlideBar1"));
+  SlideBar1->setGeometry(g.SlideBar1);
+  SlideBar1->setThumbStyle(zorb::TThumbStyle::tsBar2);
+  SlideBar1->setMin(1);
+  SlideBar1->setMax(3);
+  SlideBar1->setLabels({QStringLiteral("Niveau I"), QStringLiteral("Niveau II"),
+                        QStringLiteral("Niveau III"), QStringLiteral("Niveau IV")});
+  SlideBar1->setPosition(1);
+  SlideBar1->setAccessibleName(QStringLiteral("Niveau"));
+  connect(SlideBar1, &zorb::TSlideBar::OnChange, this, &TExercice::SlideBar1Change);
+
+  // Verdict pictures: hidden tiles whose pictures are copied into Image1.
+  for (std::size_t i = 0; i < FI.size(); ++i) {
+    const ImageVerdict& v = m_p.verdicts[i];
+    auto* tuile = new zorb::TFontImage(this);
+    tuile->setObjectName(QStringLiteral("FI%1").arg(i + 1));
+    tuile->hide();
+    tuile->setFont(Police("Liberation Sans", m_p.taillePictogramme));
+    tuile->setCouleurPolice(v.couleur);
+    tuile->setCouleurFond(v.fond);
+    tuile->setDecalHor(v.decalage);
+    tuile->setDecalVert(v.decalage);
+    if (v.cadre) tuile->setCadre(zorb::TCadreType::ca3DLowered);
+    tuile->setDescription(v.description);
+    tuile->setPictogramme(v.pictogramme);
+    FI[i] = tuile;
+  }
+
+  // Keyboard order: answer, judge, next, close, then the rest.
+  QWidget* ordre[] = {edit1, BBConf, BBCont, BitBtn3, Image1, BitBtn1, BB_TP, BBScore, BBAide,
+                      SlideBar1};
+  QWidget* precedent = nullptr;
+  for (QWidget* w : ordre) {
+    if (!w) continue;
+    if (precedent) QWidget::setTabOrder(precedent, w);
+    precedent = w;
+  }
+}
+
+void TExercice::MajStatut() {
+  const commune::EtatRun& etat = commune::Etat();
+  P_justes->setText(TexteJustes(etat.NbJustes, etat.NbExercices));
+  P_score->setText(TexteScore(etat.Score));
+}
+
+void TExercice::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (e->spontaneous()) return;
+  if (const QScreen* ecran = screen()) {
+    QRect cadre = frameGeometry();
+    cadre.moveCenter(ecran->availableGeometry().center());
+    move(cadre.topLeft());
+  }
+  FormShow();
+}
+
+void TExercice::FormShow() {
+  if (m_generateur) m_generateur->GraineHorloge();
+  const commune::EtatRun& etat = commune::Etat();
+  P_nom->setText(TexteNom(zorb::VersQString(etat.NomEleve), zorb::VersQString(etat.PrenomEleve)));
+  MajStatut();
+  BBContClick();
+}
+
+void TExercice::BBContClick() {
+  PoseQuestion(SlideBar1->Position());
+  WinPanel1->hide();
+  Image1->clear();
+  edit1->clear();
+  Unite1->setExposant(QString());
+  BBCont->setEnabled(false);
+  BBConf->setEnabled(false);
+  edit1->setEnabled(true);
+  edit1->setFocus();
+  zorb::Fenetres& f = zorb::fenetres();
+  // The tables are cleared even when hidden.
+  if (m_p.tableMasse)
+    if (auto* t = qobject_cast<TTabConversion*>(f.TabMasseForm)) t->btnEffaceTableauClick();
+  if (m_p.tablePoids)
+    if (auto* t = qobject_cast<TTabConversion*>(f.TabPoidsForm)) t->btnEffaceTableauClick();
+  if (m_p.nbImages > 0) {
+    const int n = m_alea->r(m_p.nbImages) + 1;
+    ImageQuestion->setPixmap(
+        ImageSvg(m_p.imagesQuestion.arg(n, 2, 10, QLatin1Char('0')), m_p.tailleImageQuestion));
+  }
+}
+
+void TExercice::BBConfClick() {
+  commune::CompteExercice();
+  const Correction c = Juge(zorb::VersCp1252(edit1->text()));
+  const int niveau = NiveauQuestion();
+  std::size_t i = 0;
+  switch (c.verdict) {
+    case commune::Verdict::Juste:
+      commune::AjoutePoints(m_p.bareme.Juste, niveau);
+      WinPanel1->setTitre(QStringLiteral("C'est juste !"));
+      WinPanel1->setCoulFondTitre(QColor(0, 255, 0));
+      WinPanel1->setCaption(QStringLiteral("Bravo !"));
+      i = 0;
+      break;
+    case commune::Verdict::MalEcrit:
+      commune::AjoutePoints(m_p.bareme.MalEcrit, niveau);
+      WinPanel1->setTitre(m_p.titreMalEcrit);
+      WinPanel1->setCoulFondTitre(QColor(255, 0, 255));
+      WinPanel1->setCaption(QString());
+      i = 1;
+      break;
+    case commune::Verdict::Faux:
+      commune::RetirePoints(m_p.bareme.Faux, niveau);
+      WinPanel1->setTitre(QStringLiteral("Hélas c'est faux ! C'est :"));
+      WinPanel1->setCoulFondTitre(QColor(255, 0, 0));
+      WinPanel1->setCaption(QString());
+      i = 2;
+      break;
+  }
+  QPixmap image = FI[i]->Picture();
+  if (!image.isNull() &&
+      (image.width() > Image1->width() || image.height() > Image1->height()))
+    image = image.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  Image1->setPixmap(image);
+  Image1->setAccessibleName(FI[i]->Description());
+  U_rep->setUnite(c.solution);
+  U_rep->setVisible(c.verdict != commune::Verdict::Juste);
+  MontreCorrige(c.verdict);
+  WinPanel1->show();
+  WinPanel1->raise();
+  MajStatut();
+  BBConf->setEnabled(false);
+  BBCont->setEnabled(true);
+  BBCont->setFocus();
+  edit1->setEnabled(false);
+}
+
+void TExercice::edit1Change() { BBConf->setEnabled(!edit1->text().isEmpty()); }
+
+void TExercice::SlideBar1Change() {
+  P_niveau->setText(QLatin1Char(' ') + SlideBar1->LegendePosition());
+  if (BBCont->isEnabled()) BBContClick();
+}
+
+void TExercice::Image1Click() {
+  if (!edit1->isEnabled() && !BBConf->isEnabled()) WinPanel1->show();
+  WinPanel1->move(m_p.geo.WinPanel1.topLeft());
+}
+
+void TExercice::BasculeTable(QWidget* table) {
+  if (!table) return;
+  if (table->isVisible()) {
+    table->close();
+  } else {
+    table->show();
+    table->raise();
+  }
+}
+
+void TExercice::BitBtn1Click() {
+  zorb::Fenetres& f = zorb::fenetres();
+  BasculeTable(m_p.tableMasse ? f.TabMasseForm : f.TabPoidsForm);
+}
+
+void TExercice::BB_TPClick() { BasculeTable(zorb::fenetres().TabPoidsForm); }
+
+void TExercice::BBScoreClick() {
+  if (QDialog* scores = zorb::fenetres().ScorForm) scores->exec();
+}
+
+void TExercice::BBAideClick() {
+  commune::Etat().PositionAide = m_p.positionAide;
+  if (QDialog* doc = zorb::fenetres().DocForm) doc->exec();
+}
+
+void TExercice::FormClose() {
+  zorb::Fenetres& f = zorb::fenetres();
+  if (m_p.tableMasse && f.TabMasseForm) f.TabMasseForm->close();
+  if (m_p.tablePoids && f.TabPoidsForm) f.TabPoidsForm->close();
+}
+
+void TExercice::done(int resultat) {
+  FormClose();
+  QDialog::done(resultat);
+}
+
+bool TExercice::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == edit1) {
+    if (e->type() == QEvent::KeyPress) return edit1KeyPress(static_cast<QKeyEvent*>(e));
+    if (e->type() == QEvent::MouseButtonPress) return edit1MouseDown(static_cast<QMouseEvent*>(e));
+  }
+  return QDialog::eventFilter(objet, e);
+}
+
+bool TExercice::edit1KeyPress(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (BBConf->isEnabled()) {
+      BBConfClick();
+      edit1->setEnabled(false);
+    }
+    return true;
+  }
+  // Pasting would bring in any text: refused like a wrong key.
+  if (e->matches(QKeySequence::Paste)) {
+    QApplication::beep();
+    return true;
+  }
+  const QString texte = e->text();
+  // Keys that type nothing (arrows, Home, Delete, Tab, Escape...) keep their usual role.
+  if (texte.isEmpty() || texte.front() == QChar(9) || texte.front() == QChar(27) ||
+      texte.front() == QChar(127))
+    return false;
+  switch (FiltreReponse(texte.front())) {
+    case ActionTouche::Accepte:
+      return false;
+    case ActionTouche::Point:
+      edit1->insert(QStringLiteral("."));
+      return true;
+    case ActionTouche::Entree:
+      return true;
+    case ActionTouche::Refuse:
+      break;
+  }
+  QApplication::beep();
+  return true;
+}
+
+bool TExercice::edit1MouseDown(QMouseEvent* e) {
+  if (e->button() == Qt::RightButton) {
+    QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"),
+                      QStringLiteral("Utilisez le bouton gauche !"), QMessageBox::Ok, this);
+    boite.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    boite.exec();
+    return true;
+  }
+  // The middle button would paste foreign text.
+  return e->button() != Qt::LeftButton;
+}
+
+// ---- Conversion drills ------------------------------------------------------------
+
+TConversion::TConversion(Echelle echelle, ParametresExercice parametres,
+                         commune::SourceAleatoire* alea, QWidget* parent)
+    : TExercice(std::move(parametres), alea, parent), m_echelle(echelle) {
+  m_question.Ladder = echelle;
+}
+
+void TConversion::PoseQuestion(int niveau) {
+  m_question = exercices::PoseQuestion(m_echelle, niveau, Alea());
+  const TexteQuestion textes = TexteDonnee(m_question);
+  Unite2->setUnite(zorb::VersQString(textes.UniteArrivee));
+  Unite1->setUnite(zorb::VersQString(textes.Donnee));
+}
+
+Correction TConversion::Juge(const std::string& tapee) {
+  const ResultatConversion r = JugeConversion(m_question, tapee);
+  return {r.verdict, zorb::VersQString(r.BonneReponse)};
+}
+
+}  // namespace exercices
