@@ -1,6 +1,7 @@
 #include "exercises/Exercice.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -29,7 +30,9 @@ QString TexteJustes(int justes, int exercices) {
          QString::number(justes) + QLatin1Char('/') + QString::number(exercices);
 }
 
-QString TexteScore(int score) { return QStringLiteral(" Score : ") + QString::number(score); }
+QString TexteScore(int score) {
+  return QStringLiteral(" Score : ") + QString::number(score);
+}
 
 QString TexteNom(const QString& nom, const QString& prenom) {
   return QLatin1Char(' ') + nom + QLatin1Char(' ') + prenom;
@@ -48,6 +51,7 @@ namespace {
 
 // An SVG picture drawn at a size; a null pixmap when the picture is missing.
 QPixmap ImageSvg(const QString& chemin, QSize taille) {
+  if (!QFile::exists(chemin)) return {};
   QSvgRenderer rendu(chemin);
   if (!rendu.isValid() || taille.isEmpty()) return {};
   QPixmap image(taille);
@@ -129,8 +133,7 @@ void ImageCliquable::keyPressEvent(QKeyEvent* e) {
 
 // ---- Window ---------------------------------------------------------------------
 
-TExercice::TExercice(ParametresExercice parametres, commune::SourceAleatoire* alea,
-                     QWidget* parent)
+TExercice::TExercice(ParametresExercice parametres, commune::SourceAleatoire* alea, QWidget* parent)
     : QDialog(parent), m_p(std::move(parametres)) {
   if (alea) {
     m_alea = alea;
@@ -270,6 +273,8 @@ void TExercice::Construit() {
   BBCont = Bouton(this, g.BBCont, QStringLiteral("C&ontinuer"),
                   QStringLiteral("demander une nouvelle question"));
   BBCont->setObjectName(QStringLiteral("BBCont"));
+  BBCont->setEnabled(false);
+  BBConf->setEnabled(false);
   connect(BBCont, &QPushButton::clicked, this, &TExercice::BBContClick);
   if (!g.BoutonTableMasse.isNull()) {
     BitBtn1 = Bouton(this, g.BoutonTableMasse, {}, QStringLiteral("tableau des masses"),
@@ -289,8 +294,8 @@ void TExercice::Construit() {
   }
   if (BitBtn1) BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   if (BB_TP) BB_TP->setObjectName(QStringLiteral("BB_TP"));
-  BBScore = Bouton(this, g.BBScore, {}, QStringLiteral("les meilleurs scores"),
-                   QStringLiteral("scores"));
+  BBScore =
+      Bouton(this, g.BBScore, {}, QStringLiteral("les meilleurs scores"), QStringLiteral("scores"));
   BBScore->setObjectName(QStringLiteral("BBScore"));
   connect(BBScore, &QPushButton::clicked, this, &TExercice::BBScoreClick);
   BBAide = Bouton(this, g.BBAide, {}, QStringLiteral("aide"), QStringLiteral("aide"));
@@ -346,8 +351,8 @@ void TExercice::Construit() {
   }
 
   // Keyboard order: answer, judge, next, close, then the rest.
-  QWidget* ordre[] = {edit1, BBConf, BBCont, BitBtn3, Image1, BitBtn1, BB_TP, BBScore, BBAide,
-                      SlideBar1};
+  QWidget* ordre[] = {edit1,   BBConf, BBCont,  BitBtn3, Image1,
+                      BitBtn1, BB_TP,  BBScore, BBAide,  SlideBar1};
   QWidget* precedent = nullptr;
   for (QWidget* w : ordre) {
     if (!w) continue;
@@ -433,8 +438,7 @@ void TExercice::BBConfClick() {
       break;
   }
   QPixmap image = FI[i]->Picture();
-  if (!image.isNull() &&
-      (image.width() > Image1->width() || image.height() > Image1->height()))
+  if (!image.isNull() && (image.width() > Image1->width() || image.height() > Image1->height()))
     image = image.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
   Image1->setPixmap(image);
   Image1->setAccessibleName(FI[i]->Description());
@@ -450,7 +454,9 @@ void TExercice::BBConfClick() {
   edit1->setEnabled(false);
 }
 
-void TExercice::edit1Change() { BBConf->setEnabled(!edit1->text().isEmpty()); }
+void TExercice::edit1Change() {
+  BBConf->setEnabled(!edit1->text().isEmpty());
+}
 
 void TExercice::SlideBar1Change() {
   P_niveau->setText(QLatin1Char(' ') + SlideBar1->LegendePosition());
@@ -477,7 +483,9 @@ void TExercice::BitBtn1Click() {
   BasculeTable(m_p.tableMasse ? f.TabMasseForm : f.TabPoidsForm);
 }
 
-void TExercice::BB_TPClick() { BasculeTable(zorb::fenetres().TabPoidsForm); }
+void TExercice::BB_TPClick() {
+  BasculeTable(zorb::fenetres().TabPoidsForm);
+}
 
 void TExercice::BBScoreClick() {
   if (QDialog* scores = zorb::fenetres().ScorForm) scores->exec();

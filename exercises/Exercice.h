@@ -86,18 +86,18 @@ struct ParametresExercice {
   commune::Bareme bareme{};
   QString titreMalEcrit;
   int positionAide = 0;
-  QColor fondQuestion;     // Panel1
-  QColor texteQuestion;    // Label1 and Unite1
-  QColor fondVerdict;      // WinPanel1
-  QColor fondTitreVerdict; // title bar before the first verdict
-  QString imagesQuestion;  // resource path with %1 for 01..nbImages
+  QColor fondQuestion;      // Panel1
+  QColor texteQuestion;     // Label1 and Unite1
+  QColor fondVerdict;       // WinPanel1
+  QColor fondTitreVerdict;  // title bar before the first verdict
+  QString imagesQuestion;   // resource path with %1 for 01..nbImages
   int nbImages = 0;
   QSize tailleImageQuestion;
   std::array<ImageVerdict, 3> verdicts;  // Juste, MalEcrit, Faux
   int taillePictogramme = 61;
   bool tableMasse = false;
   bool tablePoids = false;
-  QString enonce;    // fixed text of Label1, if any
+  QString enonce;  // fixed text of Label1, if any
   bool enonceSouligne = false;
   QString consigne;  // fixed text of Label2, if any
   QString bulleConsigne;

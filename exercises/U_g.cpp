@@ -23,7 +23,7 @@ exercices::ParametresExercice ParametresRelation() {
   g.Unite2 = {237, 209, 26, 61};
   g.WinPanel1 = {323, 144, 249, 145};
   g.U_rep = {11, 101, 25, 37};
-  g.L = {QRect{8, 22, 0, 0}, QRect{8, 50, 0, 0}, QRect{8, 78, 0, 0}};
+  g.L = {QRect{8, 22, 235, 26}, QRect{8, 50, 235, 26}, QRect{8, 78, 235, 26}};
   g.BBConf = {12, 273, 85, 33};
   g.BBCont = {108, 273, 85, 33};
   g.BoutonTableMasse = {237, 273, 37, 33};
@@ -66,7 +66,9 @@ exercices::ParametresExercice ParametresRelation() {
 
 }  // namespace
 
-Tg_Form::Tg_Form(QWidget* parent) : TExercice(ParametresRelation(), nullptr, parent) { Nomme(); }
+Tg_Form::Tg_Form(QWidget* parent) : TExercice(ParametresRelation(), nullptr, parent) {
+  Nomme();
+}
 
 Tg_Form::Tg_Form(commune::SourceAleatoire& alea, QWidget* parent)
     : TExercice(ParametresRelation(), &alea, parent) {

@@ -43,7 +43,8 @@ exercices::ParametresExercice ParametresMasse() {
   p.tailleImageQuestion = {90, 115};
   p.verdicts = {{
       {QStringLiteral("bougie"), QColor(255, 255, 0), QColor(0, 0, 255), QStringLiteral("bougie")},
-      {QStringLiteral("visage"), QColor(255, 0, 255), QColor(0, 128, 128), QStringLiteral("visage")},
+      {QStringLiteral("visage"), QColor(255, 0, 255), QColor(0, 128, 128),
+       QStringLiteral("visage")},
       {QStringLiteral("citrouille"), QColor(255, 0, 0), QColor(0, 0, 0),
        QStringLiteral("citrouille")},
   }};

@@ -1,0 +1,284 @@
+// The drill windows driven through their own handlers, with scripted draws.
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "common/Aleatoire.h"
+#include "common/Commune.h"
+#include "controls/FontImag.h"
+#include "controls/SlideBar.h"
+#include "controls/Unites.h"
+#include "controls/WinPanel.h"
+#include "exercises/UTabMasse.h"
+#include "exercises/UTabPoids.h"
+#include "exercises/U_g.h"
+#include "exercises/U_masse.h"
+#include "exercises/U_poids.h"
+#include "shell/Fenetres.h"
+
+using commune::Etat;
+using commune::TirageScripte;
+
+namespace {
+
+// Draws of a level-1 mass question "350 dg" asked in kg, then its picture.
+const std::vector<int> Masse350dg{34, 0, 0};
+// Level 2: 5 g asked in mg (expected "5 000"), then its picture.
+const std::vector<int> Masse5gEnMg{4, 3, 0, 0};
+// Weight, level 1: 40 daN asked in N (expected "400"), then its picture.
+const std::vector<int> Poids40daN{3, 4, 0};
+// Weight, level 3: 1.0 mN asked in kN (expected "0.000 001"), then its picture.
+const std::vector<int> Poids1mNEnkN{0, 0, 6, 0};
+
+void Tape(QWidget* w, const QString& texte) {
+  QTest::keyClicks(w, texte);
+}
+void Entree(QWidget* w) {
+  QTest::keyClick(w, Qt::Key_Return);
+}
+
+}  // namespace
+
+class TestExercices : public QObject {
+  Q_OBJECT
+private slots:
+  void init() {
+    commune::ReinitialiseEtat();
+    Etat().NomEleve = "DUPONT";
+    Etat().PrenomEleve = "Marie";
+  }
+
+  void ouvertureEtRouteDUnExercice() {
+    TirageScripte alea(Masse350dg);
+    TM_Form m(alea);
+    m.show();
+    QCOMPARE(m.P_nom->text(), QStringLiteral(" DUPONT Marie"));
+    QCOMPARE(m.P_justes->text(), QStringLiteral(" Juste : 0/0"));
+    QCOMPARE(m.P_score->text(), QStringLiteral(" Score : 0"));
+    QCOMPARE(m.P_niveau->text(), QStringLiteral(" Niveau I"));
+    QCOMPARE(m.Question().Niveau, 1);
+    QCOMPARE(m.Unite1->Unite(), QStringLiteral("350 dg"));
+    QCOMPARE(m.Unite2->Unite(), QStringLiteral("kg"));
+    QVERIFY(m.edit1->isEnabled() && !m.BBConf->isEnabled() && !m.BBCont->isEnabled());
+    QVERIFY(!m.WinPanel1->isVisible());
+
+    // Enter in an empty field judges nothing.
+    Entree(m.edit1);
+    QCOMPARE(Etat().NbExercices, 0);
+    // Only the characters of a number are typed; a comma becomes a point.
+    Tape(m.edit1, QStringLiteral("a-+0,0x35"));
+    QCOMPARE(m.edit1->text(), QStringLiteral("0.035"));
+    QVERIFY(m.BBConf->isEnabled());
+    Entree(m.edit1);
+    QCOMPARE(m.WinPanel1->Titre(), QStringLiteral("C'est juste !"));
+    QCOMPARE(m.WinPanel1->Caption(), QStringLiteral("Bravo !"));
+    QVERIFY(m.WinPanel1->isVisible() && !m.U_rep->isVisible());
+    QCOMPARE(m.P_justes->text(), QStringLiteral(" Juste : 1/1"));
+    QCOMPARE(m.P_score->text(), QStringLiteral(" Score : 15"));
+    QVERIFY(!m.edit1->isEnabled() && !m.BBConf->isEnabled() && m.BBCont->isEnabled());
+    QCOMPARE(Etat().JustesNiveau[1], 1);
+  }
+
+  void niveauDeuxJustePuisMalEcrit() {
+    TirageScripte alea(Masse350dg);
+    TM_Form m(alea);
+    m.show();
+    Tape(m.edit1, QStringLiteral("1"));
+    Entree(m.edit1);  // wrong at level 1: the score stays at 0
+    QCOMPARE(m.P_score->text(), QStringLiteral(" Score : 0"));
+    commune::ReinitialiseEtat();
+    // A level change while a verdict is shown poses the next question at once.
+    alea.Ajoute(Masse5gEnMg);
+    m.SlideBar1->setPosition(2);
+    QCOMPARE(m.P_niveau->text(), QStringLiteral(" Niveau II"));
+    QCOMPARE(m.Question().Niveau, 2);
+    QCOMPARE(m.Unite1->Unite(), QStringLiteral("5 g"));
+    Tape(m.edit1, QStringLiteral("5 000"));
+    Entree(m.edit1);
+    QCOMPARE(m.P_justes->text(), QStringLiteral(" Juste : 1/1"));
+    QCOMPARE(m.P_score->text(), QStringLiteral(" Score : 30"));
+    alea.Ajoute(Masse5gEnMg);
+    QTest::mouseClick(m.BBCont, Qt::LeftButton);
+    Tape(m.edit1, QStringLiteral("5000"));
+    QTest::mouseClick(m.BBConf, Qt::LeftButton);
+    QCOMPARE(m.WinPanel1->Titre(), QStringLiteral("Juste mais mal écrit. C'est :"));
+    QVERIFY(m.U_rep->isVisible());
+    QCOMPARE(m.U_rep->Unite(), QStringLiteral("5 000 mg"));
+    QCOMPARE(m.P_justes->text(), QStringLiteral(" Justes : 2/2"));
+    QCOMPARE(m.P_score->text(), QStringLiteral(" Score : 44"));
+  }
+
+  void niveauChangeAvantLaReponse() {
+    TirageScripte alea(Masse350dg);
+    TM_Form m(alea);
+    m.show();
+    m.SlideBar1->setPosition(3);
+    QCOMPARE(m.P_niveau->text(), QStringLiteral(" Niveau III"));
+    QCOMPARE(m.Unite1->Unite(), QStringLiteral("350 dg"));  // not replaced
+    Tape(m.edit1, QStringLiteral("0.035"));
+    Entree(m.edit1);
+    QCOMPARE(m.P_score->text(), QStringLiteral(" Score : 15"));  // scored at level 1
+    QCOMPARE(Etat().ExercicesNiveau[1], 1);
+    alea.Ajoute(Masse5gEnMg);  // level 3 draws r(9000), r(9), r(9), then the picture
+    QTest::mouseClick(m.BBCont, Qt::LeftButton);
+    QCOMPARE(m.Question().Niveau, 3);
+  }
+
+  void scoreJamaisNegatifEtCompteursPartages() {
+    TirageScripte aleaP(Poids40daN);
+    TP_Form p(aleaP);
+    Etat().Score = 10;
+    p.SlideBar1->setPosition(3);
+    aleaP = TirageScripte(Poids1mNEnkN);
+    p.show();
+    QCOMPARE(p.Question().Niveau, 3);
+    Tape(p.edit1, QStringLiteral("7"));
+    Entree(p.edit1);
+    QCOMPARE(p.WinPanel1->Titre(), QStringLiteral("Hélas c'est faux ! C'est :"));
+    QCOMPARE(p.U_rep->Unite(), QStringLiteral("0.000 001 kN"));
+    QCOMPARE(p.P_score->text(), QStringLiteral(" Score : 0"));
+    QCOMPARE(Etat().ExercicesNiveau[3], 1);
+
+    // One right answer in each conversion drill: both show the shared counters.
+    commune::ReinitialiseEtat();
+    TirageScripte aleaM(Masse350dg);
+    TM_Form m(aleaM);
+    m.show();
+    Tape(m.edit1, QStringLiteral("0.035"));
+    Entree(m.edit1);
+    m.close();
+    p.close();
+    aleaP = TirageScripte(Poids40daN);
+    aleaP.Ajoute(Poids40daN);
+    p.SlideBar1->setPosition(1);  // a verdict is still on display: a new question at once
+    p.show();
+    Tape(p.edit1, QStringLiteral("400"));
+    Entree(p.edit1);
+    QCOMPARE(p.P_justes->text(), QStringLiteral(" Justes : 2/2"));
+    QCOMPARE(p.P_score->text(), QStringLiteral(" Score : 25"));
+    aleaM.Ajoute(Masse350dg);
+    m.show();
+    QCOMPARE(m.P_justes->text(), QStringLiteral(" Justes : 2/2"));
+  }
+
+  void fermetureAvecUneQuestionEnAttente() {
+    TirageScripte alea(Masse350dg);
+    TM_Form m(alea);
+    m.show();
+    Tape(m.edit1, QStringLiteral("0.035"));
+    m.close();
+    QCOMPARE(Etat().NbExercices, 0);
+    alea.Ajoute(Masse350dg);
+    m.show();
+    QCOMPARE(m.P_justes->text(), QStringLiteral(" Juste : 0/0"));
+    QVERIFY(m.edit1->text().isEmpty() && m.edit1->isEnabled());
+    QCOMPARE(alea.Restants(), std::size_t{0});  // a new question was drawn
+  }
+
+  void panneauDuVerdictEtImage() {
+    TirageScripte alea(Masse350dg);
+    TM_Form m(alea);
+    m.show();
+    const QPoint maison = m.WinPanel1->pos();
+    m.Image1Click();  // no verdict yet: the panel stays hidden
+    QVERIFY(!m.WinPanel1->isVisible());
+    Tape(m.edit1, QStringLiteral("0.035"));
+    Entree(m.edit1);
+    QVERIFY(!m.Image1->pixmap().isNull() || m.FI[0]->Picture().isNull());
+    m.WinPanel1->move(10, 10);
+    QTest::mouseClick(m.WinPanel1->BoutonFermer(), Qt::LeftButton);
+    QVERIFY(!m.WinPanel1->isVisible());
+    QTest::mouseClick(m.Image1, Qt::LeftButton);
+    QVERIFY(m.WinPanel1->isVisible());
+    QCOMPARE(m.WinPanel1->pos(), maison);
+  }
+
+  void clicDroitDansLaReponse() {
+    TirageScripte alea(Masse350dg);
+    TM_Form m(alea);
+    m.show();
+    Tape(m.edit1, QStringLiteral("12"));
+    QString message;
+    QTimer::singleShot(0, [&] {
+      if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        message = boite->windowTitle() + QLatin1Char('|') + boite->text();
+        boite->accept();
+      }
+    });
+    QTest::mouseClick(m.edit1, Qt::RightButton);
+    QCOMPARE(message, QStringLiteral("Erreur|Utilisez le bouton gauche !"));
+    QCOMPARE(m.edit1->text(), QStringLiteral("12"));
+  }
+
+  void tablesOuvertesEtVidees() {
+    TTabMasseForm tabM;
+    TTabPoidsForm tabP;
+    zorb::fenetres().TabMasseForm = &tabM;
+    zorb::fenetres().TabPoidsForm = &tabP;
+    // 250 g at g = 9.8, then its picture, twice.
+    TirageScripte alea({17, 3, 24, 0, 17, 3, 24, 0});
+    Tg_Form g(alea);
+    g.show();
+    QTest::mouseClick(g.BitBtn1, Qt::LeftButton);
+    QVERIFY(tabM.isVisible());
+    tabM.Cases()[3]->setText(QStringLiteral("4"));
+    tabP.Cases()[3]->setText(QStringLiteral("5"));  // hidden table
+    tabP.RxSlider1()->setValue(4);
+    Tape(g.edit1, QStringLiteral("1"));
+    Entree(g.edit1);
+    QTest::mouseClick(g.BBCont, Qt::LeftButton);
+    QVERIFY(tabM.isVisible());
+    QVERIFY(tabM.Cases()[3]->text().isEmpty());
+    QVERIFY(tabP.Cases()[3]->text().isEmpty());
+    QCOMPARE(tabP.RxSlider1()->value(), 0);
+    QTest::mouseClick(g.BitBtn1, Qt::LeftButton);
+    QVERIFY(!tabM.isVisible());
+    QTest::mouseClick(g.BB_TP, Qt::LeftButton);
+    QVERIFY(tabP.isVisible());
+    g.close();  // closes its tables
+    QVERIFY(!tabP.isVisible());
+    zorb::fenetres().TabMasseForm = nullptr;
+    zorb::fenetres().TabPoidsForm = nullptr;
+  }
+
+  void relationCorrigeSeulementSiFaux_data() {
+    QTest::addColumn<QString>("tapee");
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<bool>("lignes");
+    QTest::addColumn<bool>("solution");
+    QTest::addColumn<int>("score");
+    QTest::newRow("juste") << "2,45"
+                           << "C'est juste !" << false << false << 20;
+    QTest::newRow("mal écrit") << "2.450"
+                               << "Juste mais mal écrit ! C'est :" << false << true << 10;
+    QTest::newRow("faux") << "3"
+                          << "Hélas c'est faux ! C'est :" << true << true << 0;
+  }
+  void relationCorrigeSeulementSiFaux() {
+    QFETCH(QString, tapee);
+    QFETCH(QString, titre);
+    QFETCH(bool, lignes);
+    QFETCH(bool, solution);
+    QFETCH(int, score);
+    TirageScripte alea({17, 3, 24, 0});  // 250 g at g = 9.8
+    Tg_Form g(alea);
+    g.show();
+    QVERIFY(g.Unite1->isVisible());
+    QCOMPARE(g.Unite1->Unite(), QStringLiteral("250 g"));
+    QCOMPARE(g.Unite2->Unite(), QStringLiteral("N"));
+    Tape(g.edit1, tapee);
+    Entree(g.edit1);
+    QCOMPARE(g.WinPanel1->Titre(), titre);
+    QCOMPARE(g.L[1]->isVisible(), lignes);
+    QCOMPARE(g.L[1]->text(), QStringLiteral("P = 0.25 x 9.8"));
+    QCOMPARE(g.U_rep->isVisible(), solution);
+    QCOMPARE(g.U_rep->Unite(), QStringLiteral("P = 2.45 N"));
+    QCOMPARE(Etat().Score, score);
+  }
+};
+
+QTEST_MAIN(TestExercices)
+#include "test_exercices.moc"
