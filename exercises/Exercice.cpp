@@ -189,6 +189,7 @@ void TExercice::Construit() {
   Unite1->setFont(Police("Liberation Serif", 13, true));
   Unite1->setCouleurPolice(m_p.texteQuestion);
   Unite1->setUnite(QString());
+  Unite1->setAccessibleDescription(QStringLiteral("Donnée de la question"));
 
   Label2 = new QLabel(Panel1);
   Label2->setObjectName(QStringLiteral("Label2"));
@@ -232,6 +233,7 @@ void TExercice::Construit() {
   Unite2->setFont(Police("Liberation Serif", 13, true));
   Unite2->setCouleurPolice(QColor(0, 0, 255));
   Unite2->setUnite(QString());
+  Unite2->setAccessibleDescription(QStringLiteral("Unité de la réponse"));
 
   // Verdict panel.
   WinPanel1 = new zorb::TWinPanel(this);
@@ -253,6 +255,7 @@ void TExercice::Construit() {
   U_rep->setFont(Police("Liberation Serif", 13, true));
   U_rep->setCouleurPolice(QColor(255, 0, 0));
   U_rep->setUnite(QString());
+  U_rep->setAccessibleDescription(QStringLiteral("Bonne réponse"));
   U_rep->hide();
 
   for (std::size_t i = 0; i < L.size(); ++i) {

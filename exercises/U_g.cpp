@@ -21,7 +21,8 @@ exercices::ParametresExercice ParametresRelation() {
   g.Image1 = {2, 187, 81, 81};
   g.edit1 = {87, 225, 143, 29};
   g.Unite2 = {237, 209, 26, 61};
-  g.WinPanel1 = {323, 144, 249, 145};
+  // Raised from 144 so the open panel leaves the button row free.
+  g.WinPanel1 = {323, 127, 249, 145};
   g.U_rep = {11, 101, 25, 37};
   g.L = {QRect{8, 22, 235, 26}, QRect{8, 50, 235, 26}, QRect{8, 78, 235, 26}};
   g.BBConf = {12, 273, 85, 33};
