@@ -1,5 +1,7 @@
 #include "exercises/U_g.h"
 
+#include "doc/Udoc.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -42,7 +44,7 @@ exercices::ParametresExercice ParametresRelation() {
   p.longueurReponse = 14;
   p.bareme = commune::BaremeRelation;
   p.titreMalEcrit = QStringLiteral("Juste mais mal écrit ! C'est :");
-  p.positionAide = 90;
+  p.positionAide = doc::PositionAideRelation;
   p.fondQuestion = QColor(0, 128, 128);
   p.texteQuestion = Qt::white;
   p.fondVerdict = Qt::white;

@@ -1,5 +1,7 @@
 #include "exercises/U_masse.h"
 
+#include "doc/Udoc.h"
+
 namespace {
 
 exercices::ParametresExercice ParametresMasse() {
@@ -33,7 +35,7 @@ exercices::ParametresExercice ParametresMasse() {
   p.longueurReponse = 18;
   p.bareme = commune::BaremeMasse;
   p.titreMalEcrit = QStringLiteral("Juste mais mal écrit. C'est :");
-  p.positionAide = 58;
+  p.positionAide = doc::PositionAideMasse;
   p.fondQuestion = Qt::white;
   p.texteQuestion = Qt::black;
   p.fondVerdict = QColor(204, 255, 255);

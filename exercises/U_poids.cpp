@@ -1,5 +1,7 @@
 #include "exercises/U_poids.h"
 
+#include "doc/Udoc.h"
+
 namespace {
 
 exercices::ParametresExercice ParametresPoids() {
@@ -33,7 +35,7 @@ exercices::ParametresExercice ParametresPoids() {
   p.longueurReponse = 12;
   p.bareme = commune::BaremePoids;
   p.titreMalEcrit = QStringLiteral("Juste mais mal écrit ! C'est :");
-  p.positionAide = 27;
+  p.positionAide = doc::PositionAidePoids;
   p.fondQuestion = Qt::white;
   p.texteQuestion = Qt::black;
   p.fondVerdict = QColor(255, 255, 215);
