@@ -262,7 +262,7 @@ private slots:
   // Every control in one window, saved as a picture to look at.
   void apercu() {
     QWidget fenetre;
-    fenetre.resize(560, 260);
+    fenetre.resize(560, 300);
     QPalette p = fenetre.palette();
     p.setColor(QPalette::Window, QColor(235, 235, 235));
     fenetre.setPalette(p);
@@ -292,7 +292,7 @@ private slots:
     barre->setThumbStyle(TThumbStyle::tsBar2);
     barre->setPosition(2);
     auto* rond = new TSlideBar(&fenetre);
-    rond->setGeometry(10, 190, 130, 15);
+    rond->setGeometry(10, 185, 130, 15);
 
     auto* tuile = new TFontImage(&fenetre);
     tuile->setFont(Police("Almanac MT", 48));
@@ -308,6 +308,24 @@ private slots:
     tuile2->setCadre(TCadreType::ca3DLowered);
     tuile2->setTitre("R");
     tuile2->move(160, 80);
+    // The relation drill's verdict tiles and a picture named by the window.
+    int gauche = 10;
+    for (const char* titre : {"f", "g", "h"}) {
+      auto* sport = new TFontImage(&fenetre);
+      sport->setFont(Police("Sports Three MT", 64));
+      sport->setCouleurPolice(QColor(255, 0, 0));
+      sport->setCouleurFond(QColor(255, 255, 0));
+      sport->setCadre(TCadreType::ca3DLowered);
+      sport->setTitre(titre);
+      sport->move(gauche, 180 + 30);
+      gauche += sport->width() + 8;
+    }
+    auto* bougie = new TFontImage(&fenetre);
+    bougie->setFont(Police("Liberation Sans", 60));
+    bougie->setCouleurPolice(QColor(255, 255, 0));
+    bougie->setCouleurFond(QColor(0, 0, 255));
+    bougie->setPictogramme("bougie");
+    bougie->move(gauche, 210);
 
     auto* panneau = new TWinPanel(&fenetre);
     panneau->setGeometry(240, 10, 249, 80);
