@@ -159,8 +159,9 @@ std::string SansBlancs(std::string_view texte) {
   std::string r(texte.size(), '\0');
   const char* source = texte.data();
   char* cible = r.data();
+  const std::size_t n = texte.size();
   std::size_t k = 0;
-  for (std::size_t i = 0; i < texte.size(); ++i)
+  for (std::size_t i = 0; i < n; ++i)
     if (source[i] != ' ') cible[k++] = source[i];
   r.resize(k);
   return r;
@@ -174,8 +175,9 @@ std::string NettoieBlancs(std::string_view texte) {
   std::string r(texte.size(), '\0');
   const char* source = texte.data();
   char* cible = r.data();
+  const std::size_t n = texte.size();
   std::size_t k = 0;
-  for (std::size_t i = 0; i < texte.size(); ++i)
+  for (std::size_t i = 0; i < n; ++i)
     if (!(source[i] == ' ' && k > 0 && cible[k - 1] == ' ')) cible[k++] = source[i];
   r.resize(k);
   return r;
@@ -184,7 +186,8 @@ std::string NettoieBlancs(std::string_view texte) {
 std::string VirguleEnPoint(std::string_view texte) {
   std::string r(texte);
   char* c = r.data();
-  for (std::size_t i = 0; i < r.size(); ++i)
+  const std::size_t n = r.size();
+  for (std::size_t i = 0; i < n; ++i)
     if (c[i] == ',') c[i] = '.';
   return r;
 }
@@ -203,11 +206,14 @@ std::string SansPointFinal(std::string_view texte) {
 std::string NormaliseNombre(std::string_view texte) {
   // The three steps in one text: commas, trailing zeros, one final point.
   std::string r = VirguleEnPoint(texte);
-  if (r.find('.') != std::string::npos) {
-    const auto dernier = r.find_last_not_of('0');
-    r.resize(dernier == std::string::npos ? 0 : dernier + 1);
-  }
-  if (!r.empty() && r.back() == '.') r.pop_back();
+  const char* c = r.data();
+  std::size_t n = r.size();
+  bool point = false;
+  for (std::size_t i = 0; i < n && !point; ++i) point = c[i] == '.';
+  if (point)
+    while (n > 0 && c[n - 1] == '0') --n;
+  if (n > 0 && c[n - 1] == '.') --n;
+  r.resize(n);
   return r;
 }
 
@@ -267,17 +273,64 @@ std::string EcritNombre(std::string_view texteSimple) {
   return r;
 }
 
+namespace {
+
+// Length of the text once normalised (a comma counts as a point): the
+// normalised text is always a prefix of the text, commas aside.
+std::size_t LongueurNormalisee(std::string_view texte) {
+  const char* c = texte.data();
+  std::size_t n = texte.size();
+  bool point = false;
+  for (std::size_t i = 0; i < n && !point; ++i) point = c[i] == '.' || c[i] == ',';
+  if (point)
+    while (n > 0 && c[n - 1] == '0') --n;
+  if (n > 0 && (c[n - 1] == '.' || c[n - 1] == ',')) --n;
+  return n;
+}
+
+bool MemeTexteNormalise(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const char x = a[i] == ',' ? '.' : a[i];
+    const char y = b[i] == ',' ? '.' : b[i];
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// Whether NettoieBlancs(texte) equals cible, without building it.
+bool NettoyeEgal(std::string_view texte, std::string_view cible) {
+  const auto premier = texte.find_first_not_of(' ');
+  if (premier == std::string_view::npos) return cible.empty();
+  const auto dernier = texte.find_last_not_of(' ');
+  std::size_t k = 0;
+  for (std::size_t i = premier; i <= dernier; ++i) {
+    if (texte[i] == ' ' && texte[i - 1] == ' ') continue;
+    if (k >= cible.size() || cible[k] != texte[i]) return false;
+    ++k;
+  }
+  return k == cible.size();
+}
+
+}  // namespace
+
 Jugement JugeReponse(std::string_view tapee, std::string_view attendu) {
-  const std::string valeurAttendue = NormaliseNombre(attendu);
-  const std::string valeurTapee = NormaliseNombre(SansBlancs(tapee));
+  // Works on views of the texts: the same result as normalising both texts
+  // and cleaning the blanks of the typed one, with less copying.
+  const std::string_view valeurAttendue = attendu.substr(0, LongueurNormalisee(attendu));
+  const std::string compacte = SansBlancs(tapee);
+  const std::string_view valeurTapee =
+      std::string_view(compacte).substr(0, LongueurNormalisee(compacte));
   // An empty answer is never right, whatever is expected; a right writing
   // always carries the right value.
-  const bool memeValeur = !valeurTapee.empty() && valeurTapee == valeurAttendue;
+  const bool memeValeur = !valeurTapee.empty() && MemeTexteNormalise(valeurTapee, valeurAttendue);
   Jugement j;
-  j.bienEcrit = EcritNombre(valeurAttendue);
+  j.bienEcrit = valeurAttendue.find(',') == std::string_view::npos
+                    ? EcritNombre(valeurAttendue)
+                    : EcritNombre(VirguleEnPoint(valeurAttendue));
   if (!memeValeur)
     j.verdict = Verdict::Faux;
-  else if (NettoieBlancs(tapee) == j.bienEcrit)
+  else if (NettoyeEgal(tapee, j.bienEcrit))
     j.verdict = Verdict::Juste;
   else
     j.verdict = Verdict::MalEcrit;

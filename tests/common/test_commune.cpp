@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -195,29 +196,63 @@ TEST(Jugement, ThreeWaysAgainstSmallFraction) {
 TEST(Jugement, ArbitraryBytesNeverBreakTheJudgement) {
   std::mt19937 alea(20261212);
   const std::string alphabet = "0123456789 .,-";
-  const std::string attendus[] = {
-      "3500.000000000000000000", "0.035000000000000000", "0", "", "  ", ",.,", "\xff\x80"};
+  const std::string attendus[] = {"3500.000000000000000000",
+                                  "0.003500000000000000",
+                                  "1234567.125000000000000000",
+                                  "0",
+                                  "",
+                                  "  ",
+                                  ",.,",
+                                  "\xff\x80"};
+  int parVerdict[3] = {};
   for (int essai = 0; essai < 20000; ++essai) {
-    const auto longueur = alea() % 300;
-    std::string tapee;
-    for (unsigned i = 0; i < longueur; ++i) {
-      const auto c = alea();
-      tapee += (c % 4 == 0) ? static_cast<char>(c >> 8) : alphabet[(c >> 8) % alphabet.size()];
-    }
     const std::string& attendu = attendus[alea() % std::size(attendus)];
+    std::string tapee;
+    if (essai % 2 == 0) {
+      // Arbitrary bytes, mostly number-like.
+      const auto longueur = alea() % 300;
+      for (unsigned i = 0; i < longueur; ++i) {
+        const auto c = alea();
+        tapee += (c % 4 == 0) ? static_cast<char>(c >> 8) : alphabet[(c >> 8) % alphabet.size()];
+      }
+    } else {
+      // The right answer with blanks moved, a comma, or zeros added.
+      tapee = EcritNombre(NormaliseNombre(attendu));
+      for (int k = alea() % 4; k > 0; --k) {
+        const auto c = alea();
+        const std::size_t pos = tapee.empty() ? 0 : (c >> 4) % (tapee.size() + 1);
+        switch (c % 4) {
+          case 0:
+            tapee.insert(pos, " ");
+            break;
+          case 1:
+            if (pos < tapee.size()) tapee.erase(pos, 1);
+            break;
+          case 2:
+            tapee += '0';
+            break;
+          default:
+            std::replace(tapee.begin(), tapee.end(), '.', ',');
+            break;
+        }
+      }
+    }
     const Jugement j = JugeReponse(tapee, attendu);
+    // The judgement step by step through the public routines.
     const std::string valeur = NormaliseNombre(SansBlancs(tapee));
-    ASSERT_EQ(j.bienEcrit, EcritNombre(NormaliseNombre(attendu)));
+    const std::string bien = EcritNombre(NormaliseNombre(attendu));
+    const bool memeValeur = !valeur.empty() && valeur == NormaliseNombre(attendu);
+    const Verdict attenduVerdict = !memeValeur                    ? Verdict::Faux
+                                   : NettoieBlancs(tapee) == bien ? Verdict::Juste
+                                                                  : Verdict::MalEcrit;
+    ASSERT_EQ(j.bienEcrit, bien);
+    ASSERT_EQ(j.verdict, attenduVerdict) << tapee << " / " << attendu;
     ASSERT_EQ(valeur.find(','), std::string::npos);
     ASSERT_EQ(valeur.find(' '), std::string::npos);
-    if (j.verdict != Verdict::Faux) {
-      ASSERT_FALSE(valeur.empty()) << tapee;
-      ASSERT_EQ(valeur, NormaliseNombre(attendu)) << tapee;
-    }
-    if (j.verdict == Verdict::Juste) {
-      ASSERT_EQ(NettoieBlancs(tapee), j.bienEcrit);
-    }
+    ++parVerdict[static_cast<int>(j.verdict)];
   }
+  // The mutated answers reach every verdict.
+  for (int n : parVerdict) EXPECT_GT(n, 500);
 }
 
 }  // namespace

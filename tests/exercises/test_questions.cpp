@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <stdexcept>
@@ -17,25 +18,29 @@ namespace {
 
 // ---- Independent decimal oracle ---------------------------------------------
 
-// Plain text of the exact decimal number entier * 10^-decimales.
-std::string Decimal(std::uint64_t entier, int decimales) {
-  std::string c = std::to_string(entier);
-  if (decimales <= 0) return c + std::string(static_cast<std::size_t>(-decimales), '0');
-  const auto d = static_cast<std::size_t>(decimales);
-  if (c.size() <= d) c.insert(0, d - c.size() + 1, '0');
-  c.insert(c.size() - d, ".");
-  while (c.back() == '0') c.pop_back();
-  if (c.back() == '.') c.pop_back();
-  return c;
-}
-
-// The same text with 18 decimals, as the drills write an expected answer.
-std::string Dix_huit(const std::string& plain) {
-  const auto point = plain.find('.');
-  const std::string entier = plain.substr(0, point);
-  std::string fraction = point == std::string::npos ? "" : plain.substr(point + 1);
-  fraction.resize(18, '0');
-  return entier + "." + fraction;
+// Texts of the exact decimal number entier * 10^-decimales: with 18 decimals,
+// as the drills write an expected answer, and plain. Written into the
+// caller's strings so that the exhaustive loops reuse their storage.
+void Exact(std::uint64_t entier, int decimales, std::string& dixHuit, std::string& plain) {
+  char chiffres[24];
+  int n = 0;
+  do {
+    chiffres[n++] = static_cast<char>('0' + entier % 10);
+    entier /= 10;
+  } while (entier > 0);
+  // Digit at power p (p < 0: decimals).
+  auto chiffre = [&](int p) {
+    const int i = p + decimales;
+    return i >= 0 && i < n ? chiffres[i] : '0';
+  };
+  const int haut = std::max(n - 1 - decimales, 0);
+  dixHuit.clear();
+  for (int p = haut; p >= 0; --p) dixHuit += chiffre(p);
+  dixHuit += '.';
+  for (int p = -1; p >= -18; --p) dixHuit += chiffre(p);
+  plain = dixHuit;
+  while (plain.back() == '0') plain.pop_back();
+  if (plain.back() == '.') plain.pop_back();
 }
 
 // Blanks every three digits from the point outwards.
@@ -207,6 +212,7 @@ TEST(Conversion, EveryPossibleQuestionIsExact) {
       {3, 9000, [](int t) { return static_cast<std::uint64_t>(t + 10); }},
   };
   int questions = 0;
+  std::string dixHuit, plain;
   for (const Echelle e : {Echelle::Masse, Echelle::Poids}) {
     for (const auto& niv : niveaux) {
       const auto paires = PairesAcceptees(e, niv.niveau);
@@ -219,10 +225,9 @@ TEST(Conversion, EveryPossibleQuestionIsExact) {
           const QuestionConversion q = PoseQuestion(e, niv.niveau, alea);
           ASSERT_EQ(q.Depart, d);
           ASSERT_EQ(q.Arrivee, a);
-          const std::string plain =
-              Decimal(niv.dixiemes(t), 1 - (exposantDepart - exposantArrivee));
+          Exact(niv.dixiemes(t), 1 - (exposantDepart - exposantArrivee), dixHuit, plain);
           const std::string attendu = ReponseAttendue(q);
-          ASSERT_EQ(attendu, Dix_huit(plain)) << niv.niveau << " " << t << " " << d << "->" << a;
+          ASSERT_EQ(attendu, dixHuit) << niv.niveau << " " << t << " " << d << "->" << a;
           const std::string bien = Groupe(plain);
           if (t == 0) {
             const ResultatConversion r = JugeConversion(q, bien);
@@ -583,6 +588,7 @@ TEST(Relation, EveryWeightQuestionIsRoundedExactly) {
     int premierIndice, nbIndices, nbUnites;
   };
   const Niveau niveaux[] = {{1, 0, 31, 7}, {2, 10, 29, 7}, {3, 10, 33, 9}};
+  std::string dixHuit, plain;
   for (const auto& niv : niveaux) {
     for (int i = 0; i < niv.nbIndices; ++i) {
       const int indice = niv.premierIndice + i;
@@ -619,8 +625,8 @@ TEST(Relation, EveryWeightQuestionIsRoundedExactly) {
           std::uint64_t pas = 1;
           for (int e = 0; e < 8 - d; ++e) pas *= 10;
           const std::uint64_t arrondi = produit / pas + (2 * (produit % pas) >= pas ? 1 : 0);
-          ASSERT_EQ(q.Reponse, Decimal(arrondi, d))
-              << "level " << niv.niveau << " g " << gT << " " << q.Donnee;
+          Exact(arrondi, d, dixHuit, plain);
+          ASSERT_EQ(q.Reponse, plain) << "level " << niv.niveau << " g " << gT << " " << q.Donnee;
           const bool exact = produit % pas == 0;
           ASSERT_EQ(q.Ligne3.empty(), exact) << q.Donnee;
           ASSERT_EQ(q.Solution, std::string(exact ? "P = " : "P ~ ") + Groupe(q.Reponse) + " N");
