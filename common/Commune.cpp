@@ -290,11 +290,12 @@ std::size_t LongueurNormalisee(std::string_view texte) {
 
 bool MemeTexteNormalise(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const char x = a[i] == ',' ? '.' : a[i];
-    const char y = b[i] == ',' ? '.' : b[i];
-    if (x != y) return false;
-  }
+  const char* x = a.data();
+  const char* y = b.data();
+  const std::size_t n = a.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (x[i] != y[i] && !((x[i] == ',' || x[i] == '.') && (y[i] == ',' || y[i] == '.')))
+      return false;
   return true;
 }
 
@@ -303,13 +304,16 @@ bool NettoyeEgal(std::string_view texte, std::string_view cible) {
   const auto premier = texte.find_first_not_of(' ');
   if (premier == std::string_view::npos) return cible.empty();
   const auto dernier = texte.find_last_not_of(' ');
+  const char* t = texte.data();
+  const char* c = cible.data();
+  const std::size_t nc = cible.size();
   std::size_t k = 0;
   for (std::size_t i = premier; i <= dernier; ++i) {
-    if (texte[i] == ' ' && texte[i - 1] == ' ') continue;
-    if (k >= cible.size() || cible[k] != texte[i]) return false;
+    if (t[i] == ' ' && t[i - 1] == ' ') continue;
+    if (k >= nc || c[k] != t[i]) return false;
     ++k;
   }
-  return k == cible.size();
+  return k == nc;
 }
 
 }  // namespace
