@@ -549,18 +549,33 @@ TEST(Relation, WorkedExamples) {
   }
 }
 
-TEST(Relation, DrawsInOrderAndRedrawsTheWeightUnit) {
-  // t (8) with a weight unit more than 3 steps away: drawn again until "hN".
-  TirageScripte alea({2, 0, 8, 0, 0, 4, 5});
-  const QuestionRelation q = PoseQuestionRelation(3, alea);
-  EXPECT_EQ(alea.Bornes(), (std::vector<int>{3, 35, 9, 99, 6, 6, 6}));
-  EXPECT_NE(q.Enonce.find(" hN"), std::string::npos);
-  TirageScripte un({30, 6, 0});
-  (void)PoseQuestionRelation(1, un);
-  EXPECT_EQ(un.Bornes(), (std::vector<int>{31, 7, 99}));
-  TirageScripte deux({0, 28, 0, 0});
-  (void)PoseQuestionRelation(2, deux);
-  EXPECT_EQ(deux.Bornes(), (std::vector<int>{3, 29, 7, 99}));
+TEST(Relation, KindAndDrawsByLevel) {
+  struct Cas {
+    const char* nom;
+    int niveau;
+    std::vector<int> tirages;
+    Genre genre;
+    std::vector<int> bornes;
+  };
+  const Cas cas[] = {
+      {"level1_weight_only", 1, {30, 6, 0}, Genre::CalculPoids, {31, 7, 99}},
+      {"level2_weight", 2, {0, 28, 0, 0}, Genre::CalculPoids, {3, 29, 7, 99}},
+      {"level2_mass_1", 2, {1, 30, 6, 0}, Genre::CalculMasse, {3, 31, 7, 99}},
+      {"level2_mass_2", 2, {2, 30, 6, 0}, Genre::CalculMasse, {3, 31, 7, 99}},
+      {"level3_weight", 3, {0, 32, 8, 0}, Genre::CalculPoids, {3, 33, 9, 99}},
+      {"level3_mass", 3, {1, 32, 6, 0}, Genre::CalculMasse, {3, 33, 7, 99}},
+      {"level3_g_mg", 3, {2, 0, 0, 989, 0}, Genre::CalculConstante, {3, 35, 9, 990, 6}},
+      {"level3_g_kg", 3, {2, 0, 6, 98, 3}, Genre::CalculConstante, {3, 35, 9, 99, 6}},
+      // "t" with a weight unit more than 3 steps away: drawn again until "hN".
+      {"level3_g_t", 3, {2, 0, 8, 0, 0, 4, 5}, Genre::CalculConstante, {3, 35, 9, 99, 6, 6, 6}},
+  };
+  for (const auto& c : cas) {
+    TirageScripte alea(c.tirages);
+    const QuestionRelation q = PoseQuestionRelation(c.niveau, alea);
+    EXPECT_EQ(q.Type, c.genre) << c.nom;
+    EXPECT_EQ(alea.Bornes(), c.bornes) << c.nom;
+    EXPECT_EQ(alea.Restants(), 0u) << c.nom;
+  }
 }
 
 TEST(Relation, Judgement) {
