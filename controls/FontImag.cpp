@@ -1,5 +1,7 @@
 #include "controls/FontImag.h"
 
+#include "controls/Acces.h"
+
 #include <QEvent>
 #include <QFile>
 #include <QFontInfo>
@@ -116,6 +118,7 @@ QImage RendTuile(const Parametres& p) {
 }  // namespace tuile
 
 TFontImage::TFontImage(QWidget* parent) : QWidget(parent) {
+  InstalleAcces();
   QFont police(QStringLiteral("Liberation Sans"));
   police.setPointSize(20);
   setFont(police);

@@ -1,8 +1,8 @@
 #include "controls/SlideBar.h"
 
+#include "controls/Acces.h"
+
 #include <QAccessible>
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -243,59 +243,8 @@ std::optional<int> ValeurClavier(const Mesures& m, int position, int key) {
 
 }  // namespace glissiere
 
-namespace {
-
-// Tells assistive technologies the slider's value and the caption of its
-// position.
-class AccesGlissiere final : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-  explicit AccesGlissiere(TSlideBar* glissiere)
-      : QAccessibleWidget(glissiere, QAccessible::Slider) {}
-
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
-
-  QString text(QAccessible::Text t) const override {
-    const auto* g = static_cast<const TSlideBar*>(widget());
-    const QString legende = g->LegendePosition();
-    if (t == QAccessible::Name) {
-      const QString nom = g->accessibleName();
-      return nom.isEmpty() ? legende : nom;
-    }
-    if (t == QAccessible::Value)
-      return legende.isEmpty() ? QString::number(g->Position()) : legende;
-    return QAccessibleWidget::text(t);
-  }
-
-  QVariant currentValue() const override { return glissiere()->Position(); }
-  void setCurrentValue(const QVariant& value) override { glissiere()->setPosition(value.toInt()); }
-  QVariant maximumValue() const override { return glissiere()->Max(); }
-  QVariant minimumValue() const override { return glissiere()->Min(); }
-  QVariant minimumStepSize() const override { return 1; }
-
-private:
-  [[nodiscard]] TSlideBar* glissiere() const { return static_cast<TSlideBar*>(widget()); }
-};
-
-QAccessibleInterface* FabriqueAcces(const QString&, QObject* objet) {
-  if (auto* g = qobject_cast<TSlideBar*>(objet)) return new AccesGlissiere(g);
-  return nullptr;
-}
-
-void InstalleFabrique() {
-  static const bool installee = [] {
-    QAccessible::installFactory(FabriqueAcces);
-    return true;
-  }();
-  (void)installee;
-}
-
-}  // namespace
-
 TSlideBar::TSlideBar(QWidget* parent) : QWidget(parent) {
-  InstalleFabrique();
+  InstalleAcces();
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
   setMouseTracking(true);

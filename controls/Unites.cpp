@@ -1,5 +1,7 @@
 #include "controls/Unites.h"
 
+#include "controls/Acces.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -42,6 +44,7 @@ constexpr int kLargeurVide = 5;  // width beyond the texts
 }  // namespace
 
 TUnite::TUnite(QWidget* parent) : QWidget(parent) {
+  InstalleAcces();
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   if (!parent) {

@@ -1,5 +1,7 @@
 #include "controls/WinPanel.h"
 
+#include "controls/Acces.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMouseEvent>
@@ -101,6 +103,7 @@ protected:
 }  // namespace
 
 TWinPanel::TWinPanel(QWidget* parent) : QWidget(parent) {
+  InstalleAcces();
   m_color = palette().color(QPalette::Window);
   m_client = new QWidget(this);
   m_barre = new BandeauTitre(this);

@@ -1,5 +1,6 @@
 target_sources(zorb_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Controls.h
+  ${CMAKE_CURRENT_LIST_DIR}/Acces.h ${CMAKE_CURRENT_LIST_DIR}/Acces.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Unites.h ${CMAKE_CURRENT_LIST_DIR}/Unites.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SlideBar.h ${CMAKE_CURRENT_LIST_DIR}/SlideBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FontImag.h ${CMAKE_CURRENT_LIST_DIR}/FontImag.cpp

@@ -128,6 +128,7 @@ private slots:
     QCOMPARE(tuile.Image().pixelColor(3, 3), QColor(255, 255, 0));
     QCOMPARE(QAccessible::queryAccessibleInterface(&tuile)->text(QAccessible::Name),
              QString("essai-carre"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&tuile)->role(), QAccessible::Graphic);
     tuile.setDescription("un carré bleu");
     QCOMPARE(QAccessible::queryAccessibleInterface(&tuile)->text(QAccessible::Name),
              QString("un carré bleu"));
@@ -200,6 +201,7 @@ private slots:
     QTest::mouseClick(panneau->BoutonFermer(), Qt::LeftButton);
     QVERIFY(!panneau->isVisible());
     QCOMPARE(ferme.count(), 1);
+    QCOMPARE(QAccessible::queryAccessibleInterface(panneau)->role(), QAccessible::Grouping);
     QCOMPARE(QAccessible::queryAccessibleInterface(panneau)->text(QAccessible::Name),
              QString("C'est juste !"));
     panneau->setTitre("Fichier de sauvegarde");

@@ -123,6 +123,7 @@ private slots:
     TUnite u;
     QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(&u);
     QVERIFY(acces);
+    QCOMPARE(acces->role(), QAccessible::StaticText);
     QCOMPARE(acces->text(QAccessible::Name), QString("m"));
     u.setUnite("dm");
     u.setExposant("3");

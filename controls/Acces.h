@@ -1,0 +1,13 @@
+#pragma once
+// What the controls tell assistive technologies: the slider is a Slider with
+// a value (its position) and the caption of that position; the unit symbol a
+// static text, the tile a graphic, the titled panel a group, each named from
+// its properties.
+
+namespace zorb {
+
+// Registers the controls' accessible interfaces once; every control's
+// constructor calls it.
+void InstalleAcces();
+
+}  // namespace zorb
