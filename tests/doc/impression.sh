@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Prints through the documentation's printing routine on a real print queue:
+# a private CUPS server (its own directories and socket) whose default
+# printer is the PDF printer. Checks the pages of the PDF that comes out, and
+# that with no printer the window shows "Erreur d'impression" and stays open.
+# Usage: impression.sh PATH/TO/imprime_doc
+set -euo pipefail
+exe="$1"
+if [ "$(id -u)" -ne 0 ]; then
+  echo "cupsd needs root here; skipped"
+  exit 77
+fi
+for outil in cupsd lpadmin pdfinfo; do
+  command -v "$outil" >/dev/null || { echo "missing $outil (scripts/packages.d/doc.txt)"; exit 1; }
+done
+
+tmp="$(mktemp -d)"
+cupsd_pid=""
+# The PDF printer reads the settings of a queue only from /etc/cups: a file
+# of this run's own, removed at the end.
+file="zorbdoc$$"
+reglages="/etc/cups/cups-pdf-$file.conf"
+cleanup() {
+  rm -f "$reglages"
+  if [ -n "$cupsd_pid" ]; then
+    kill "$cupsd_pid" 2>/dev/null || true
+    wait "$cupsd_pid" 2>/dev/null || true
+  fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+# The filters run as lp and must reach the spool below.
+chmod 755 "$tmp"
+mkdir -p "$tmp"/{etc,spool,cache,state,log,tmp,pdf,pdf-spool}
+chmod 1777 "$tmp/tmp"
+
+cat >"$tmp/cups-files.conf" <<CONF
+ServerRoot $tmp/etc
+RequestRoot $tmp/spool
+CacheDir $tmp/cache
+StateDir $tmp/state
+TempDir $tmp/tmp
+AccessLog $tmp/log/access_log
+ErrorLog $tmp/log/error_log
+PageLog $tmp/log/page_log
+User lp
+Group lp
+SystemGroup root
+Sandboxing Relaxed
+CONF
+cat >"$tmp/cupsd.conf" <<CONF
+Listen $tmp/cups.sock
+LogLevel warn
+Browsing Off
+WebInterface No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Location /admin>
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order allow,deny
+    Allow all
+  </Limit>
+</Policy>
+CONF
+cat >"$reglages" <<CONF
+Out $tmp/pdf
+AnonDirName $tmp/pdf
+Spool $tmp/pdf-spool
+Log $tmp/log
+UserUMask 0000
+Grp root
+CONF
+
+cupsd -f -c "$tmp/cupsd.conf" -s "$tmp/cups-files.conf" &
+cupsd_pid=$!
+for _ in $(seq 1 100); do
+  [ -S "$tmp/cups.sock" ] && break
+  sleep 0.1
+done
+[ -S "$tmp/cups.sock" ] || { echo "cupsd did not start"; cat "$tmp/log/error_log" 2>/dev/null; exit 1; }
+export CUPS_SERVER="$tmp/cups.sock"
+export QT_QPA_PLATFORM=offscreen
+
+echo "== No printer: the error, the window stays open"
+sortie="$("$exe" fenetre)"
+echo "$sortie"
+grep -qx "message Erreur d'impression" <<<"$sortie"
+grep -qx "ouverte" <<<"$sortie"
+set +e
+"$exe" lignes 3
+[ $? -eq 2 ] || { echo "printing with no printer did not fail"; exit 1; }
+set -e
+
+lpadmin -p "$file" -E -v "cups-pdf:/$file" -P /usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd
+lpadmin -d "$file"
+
+# Waits for the one PDF of the job, checks its pages, removes it.
+attend_pdf() {
+  local attendu="$1" pdf=""
+  for _ in $(seq 1 600); do
+    pdf="$(find "$tmp/pdf" -name '*.pdf' -size +0 | head -n1)"
+    [ -n "$pdf" ] && ! lpstat -o 2>/dev/null | grep -q . && break
+    sleep 0.1
+  done
+  [ -n "$pdf" ] || { echo "no PDF came out"; cat "$tmp/log/error_log"; exit 1; }
+  local pages
+  pages="$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')"
+  echo "$(basename "$pdf"): $pages page(s), expected $attendu"
+  [ "$pages" = "$attendu" ] || exit 1
+  rm -f "$pdf"
+}
+
+echo "== One page"
+sortie="$("$exe" lignes 3)"
+[ "$sortie" = "pages 1" ] || { echo "$sortie"; exit 1; }
+attend_pdf 1
+
+echo "== Several pages"
+sortie="$("$exe" lignes 200)"
+pages="${sortie#pages }"
+[ "$pages" -ge 3 ] || { echo "$sortie"; exit 1; }
+attend_pdf "$pages"
+
+echo "== From the window"
+sortie="$("$exe" fenetre)"
+echo "$sortie"
+! grep -q '^message' <<<"$sortie"
+attend_pdf 2
+echo "printing: all checks passed"
