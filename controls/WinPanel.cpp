@@ -112,6 +112,10 @@ TWinPanel::TWinPanel(QWidget* parent) : QWidget(parent) {
 
   QFont policeTitre(QStringLiteral("Liberation Mono"));
   policeTitre.setPixelSize(11);
+  // Its own style: the panel's body font must not make the title bold.
+  policeTitre.setWeight(QFont::Normal);
+  policeTitre.setItalic(false);
+  policeTitre.setUnderline(false);
   m_texte->setFont(policeTitre);
   m_texte->setAutoFillBackground(true);
   m_texte->setTextFormat(Qt::PlainText);
