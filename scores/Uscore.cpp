@@ -1,6 +1,7 @@
 #include "scores/Uscore.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <exception>
 
@@ -53,6 +55,19 @@ public:
 // never blocks the pupil's work.
 constexpr int AttenteVerrouMs = 10000;
 constexpr int VerrouPerimeMs = 30000;
+
+// Takes the lock beside the scores file. Polls at a short steady pace: the
+// toolkit's own wait doubles its pauses, which makes a queue of copies wait
+// seconds for a lock held a few milliseconds.
+void Verrouille(QLockFile& verrou) {
+  verrou.setStaleLockTime(VerrouPerimeMs);
+  QElapsedTimer attente;
+  attente.start();
+  while (!verrou.tryLock(0)) {
+    if (verrou.error() != QLockFile::LockFailedError || attente.hasExpired(AttenteVerrouMs)) return;
+    QThread::msleep(10);
+  }
+}
 
 QString Message(const std::exception& e) {
   return VersQString(e.what());
@@ -208,8 +223,7 @@ void TScorForm::ProposeEffacement() {
   if (boite.clickedButton() != oui) return;
 
   QLockFile verrou(Fichier() + QStringLiteral(".lck"));
-  verrou.setStaleLockTime(VerrouPerimeMs);
-  (void)verrou.tryLock(AttenteVerrouMs);
+  Verrouille(verrou);
   grille::Grille g = m_ImpGrid1->Contenu();
   grille::VideEntrees(g);
   m_ImpGrid1->FixeContenu(g);
@@ -222,8 +236,7 @@ void TScorForm::BitBtn1Click() {
 
 bool TScorForm::EnregistreEnFermant() {
   QLockFile verrou(Fichier() + QStringLiteral(".lck"));
-  verrou.setStaleLockTime(VerrouPerimeMs);
-  (void)verrou.tryLock(AttenteVerrouMs);
+  Verrouille(verrou);
   try {
     FormActivate();
   } catch (const std::exception&) {
