@@ -92,7 +92,7 @@ constexpr char kTexte[] =
     "Si le logiciel a été fermé avant, relance-le et appuie sur [CTRL]+[MAJ]+[F3] "
     "pour revoir la note enregistrée.<br>"
     "<br>"
-    "<ce=bleu>Zorb - Masse et Poids - © 1998-2026 - L'équipe de Zorb<ce=auto><br>";
+    "<ce=bleu>Zorb - Masse et Poids - © 2026 - L'équipe de Zorb<ce=auto><br>";
 
 }  // namespace
 

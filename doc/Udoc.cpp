@@ -187,6 +187,7 @@ TDocForm::TDocForm(QWidget* parent) : QDialog(parent) {
   RxRichEdit1->setReadOnly(true);
   RxRichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   RxRichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  RxRichEdit1->setTabChangesFocus(true);
   RxRichEdit1->setAccessibleName(QStringLiteral("Documentation"));
   QPalette palette = RxRichEdit1->palette();
   palette.setColor(QPalette::Base, kFondVue);

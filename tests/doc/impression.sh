@@ -5,6 +5,7 @@
 # that with no printer the window shows "Erreur d'impression" and stays open.
 # Usage: impression.sh PATH/TO/imprime_doc
 set -euo pipefail
+export PATH="$PATH:/usr/sbin:/sbin"
 exe="$1"
 if [ "$(id -u)" -ne 0 ]; then
   echo "cupsd needs root here; skipped"
