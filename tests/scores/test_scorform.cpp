@@ -192,15 +192,18 @@ private slots:
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<QString>("reponse");
     QTest::addColumn<bool>("efface");
+    QTest::addColumn<bool>("clavier");
     const QPoint coin(200, 265);
     const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
-    QTest::newRow("confirme") << ctrlAlt << coin << QStringLiteral("&Oui") << true;
+    QTest::newRow("confirme") << ctrlAlt << coin << QStringLiteral("&Oui") << true << false;
     QTest::newRow("avec Maj aussi")
-        << (ctrlAlt | Qt::ShiftModifier) << coin << QStringLiteral("&Oui") << true;
-    QTest::newRow("refuse") << ctrlAlt << coin << QStringLiteral("&Non") << false;
+        << (ctrlAlt | Qt::ShiftModifier) << coin << QStringLiteral("&Oui") << true << false;
+    QTest::newRow("refuse") << ctrlAlt << coin << QStringLiteral("&Non") << false << false;
     QTest::newRow("sans Alt") << Qt::KeyboardModifiers(Qt::ControlModifier) << coin << QString()
-                              << false;
-    QTest::newRow("hors du coin") << ctrlAlt << QPoint(150, 265) << QString() << false;
+                              << false << false;
+    QTest::newRow("au clavier, Ctrl+Alt+Menu")
+        << ctrlAlt << coin << QStringLiteral("&Oui") << true << true;
+    QTest::newRow("hors du coin") << ctrlAlt << QPoint(150, 265) << QString() << false << false;
   }
 
   void gesteDEffacement() {
@@ -208,6 +211,7 @@ private slots:
     QFETCH(QPoint, point);
     QFETCH(QString, reponse);
     QFETCH(bool, efface);
+    QFETCH(bool, clavier);
     const QByteArray avant("3,11\r\n0,1,A\r\n1,1,a\r\n2,1,70\r\n");
     EcritOctets(m_fichier, avant);
     Eleve("DUPONT", 30);
@@ -217,8 +221,13 @@ private slots:
 
     Reponse vue;
     if (!reponse.isEmpty()) RepondA(reponse, &vue);
-    // Grid coordinates: the grid has no frame nor headers.
-    QTest::mouseClick(f.ImpGrid1()->viewport(), Qt::RightButton, touches, point);
+    if (clavier) {
+      f.ImpGrid1()->setCurrentCell(10, 2);
+      QTest::keyClick(f.ImpGrid1(), Qt::Key_Menu, touches);
+    } else {
+      // Grid coordinates: the grid has no frame nor headers.
+      QTest::mouseClick(f.ImpGrid1()->viewport(), Qt::RightButton, touches, point);
+    }
     if (!reponse.isEmpty()) {
       QTRY_COMPARE(vue.titre, QStringLiteral("Avertissement"));
       QCOMPARE(vue.texte, QStringLiteral("Voulez-vous vraiment effacer les scores"));
