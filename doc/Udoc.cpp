@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
-#include <QStyle>
+#include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -70,22 +70,19 @@ struct LigneAffichee {
   return static_cast<int>(bloc.top() + l.bloc.layout()->lineAt(l.numero).y());
 }
 
-// A small printer, drawn rather than shipped.
-[[nodiscard]] QIcon IconeImprimante() {
-  QPixmap p(16, 16);
-  p.fill(Qt::transparent);
-  QPainter g(&p);
-  g.setPen(QColor(40, 40, 40));
-  g.setBrush(Qt::white);
-  g.drawRect(4, 1, 8, 5);  // paper in
-  g.setBrush(QColor(160, 160, 160));
-  g.drawRect(1, 6, 14, 6);  // body
-  g.setBrush(Qt::white);
-  g.drawRect(4, 10, 8, 5);  // paper out
-  g.setPen(QColor(0, 160, 0));
-  g.drawPoint(13, 8);  // light
-  g.end();
-  return QIcon(p);
+// A button glyph: two 16 x 16 pictures side by side, enabled then greyed.
+[[nodiscard]] QIcon GlypheBouton(const QString& nom) {
+  QSvgRenderer rendu(QStringLiteral(":/images/boutons/%1.svg").arg(nom));
+  QIcon icone;
+  if (!rendu.isValid()) return icone;
+  QPixmap double_(32, 16);
+  double_.fill(Qt::transparent);
+  QPainter p(&double_);
+  rendu.render(&p);
+  p.end();
+  icone.addPixmap(double_.copy(0, 0, 16, 16), QIcon::Normal);
+  icone.addPixmap(double_.copy(16, 0, 16, 16), QIcon::Disabled);
+  return icone;
 }
 
 [[nodiscard]] QString SansTabulations(const QString& ligne) {
@@ -194,14 +191,15 @@ TDocForm::TDocForm(QWidget* parent) : QDialog(parent) {
   palette.setColor(QPalette::Text, Qt::black);
   RxRichEdit1->setPalette(palette);
 
-  BitBtn2 = new QPushButton(IconeImprimante(), QStringLiteral("&Imprimer"), this);
+  BitBtn2 =
+      new QPushButton(GlypheBouton(QStringLiteral("imprimer")), QStringLiteral("&Imprimer"), this);
   BitBtn2->setGeometry(kDisposition.imprimer);
   BitBtn2->setAccessibleName(QStringLiteral("Imprimer"));
   BitBtn2->setAutoDefault(false);
   connect(BitBtn2, &QPushButton::clicked, this, &TDocForm::BitBtn2Click);
 
-  BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                            QStringLiteral("&Fermer"), this);
+  BitBtn1 =
+      new QPushButton(GlypheBouton(QStringLiteral("fermer")), QStringLiteral("&Fermer"), this);
   BitBtn1->setGeometry(kDisposition.fermer);
   BitBtn1->setAccessibleName(QStringLiteral("Fermer"));
   BitBtn1->setAutoDefault(false);
