@@ -37,7 +37,8 @@ constexpr char kTexte[] =
     "L'unité de poids est le <b><ce=rouge>newton<ce=auto></b> (N). "
     "On mesure un poids avec un <b><ce=rouge>dynamomètre<ce=auto></b>.<br>"
     "À Paris, un litre d'eau pèse environ 10 N.<br>"
-    "Le poids est une force : il attire les objets vers le centre de la Terre.<br>"
+    "Le poids est une force : c'est la force avec laquelle la Terre attire l'objet vers son "
+    "centre.<br>"
     "Les multiples du newton :<br>"
     "<Courier><cf=jaune>1 décanewton  = 1 daN = 10 N     <cf=auto><Arial><br>"
     "<Courier><cf=jaune>1 hectonewton = 1 hN  = 100 N    <cf=auto><Arial><br>"
@@ -51,7 +52,7 @@ constexpr char kTexte[] =
 
     "<b><u>III) La masse</u></b><br>"
     "La masse d'un objet dépend de la quantité de matière qu'il contient : "
-    "elle ne varie pas, sur la Terre, sur la Lune ou dans l'espace. "
+    "elle ne varie pas : elle est la même sur la Terre, sur la Lune ou dans l'espace. "
     "Elle mesure aussi l'inertie de l'objet, c'est-à-dire sa résistance quand on veut "
     "le mettre en mouvement ou l'arrêter.<br>"
     "L'unité de masse est le <b><ce=rouge>kilogramme<ce=auto></b> (kg). "
