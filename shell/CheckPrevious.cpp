@@ -1,0 +1,267 @@
+#include "shell/CheckPrevious.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QtEndian>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+// Xlib defines macros (Bool, None, Status...) that clash with Qt: it comes last.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace instance {
+
+namespace {
+
+constexpr off_t TailleBloc = 8;
+
+[[noreturn]] void Echec(const char* quoi) {
+  throw std::system_error(errno, std::generic_category(), quoi);
+}
+
+int Ouvre(const QString& chemin) {
+  const QByteArray local = QFile::encodeName(chemin);
+  int fd = -1;
+  do {
+    fd = ::open(local.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+int Verrou(int fd, int operation) {
+  int r = -1;
+  do {
+    r = ::flock(fd, operation);
+  } while (r < 0 && errno == EINTR);
+  return r;
+}
+
+// Checks and end steps of all copies of one program file run one at a time.
+class Exclusion final {
+public:
+  explicit Exclusion(const QString& chemin) : m_fd(Ouvre(chemin)) {
+    if (m_fd >= 0) Verrou(m_fd, LOCK_EX);
+  }
+  ~Exclusion() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  Exclusion(const Exclusion&) = delete;
+  Exclusion& operator=(const Exclusion&) = delete;
+
+private:
+  int m_fd;
+};
+
+}  // namespace
+
+QString NomBloc(const QString& cheminProgramme) {
+  const QByteArray empreinte =
+      QCryptographicHash::hash(cheminProgramme.toUtf8(), QCryptographicHash::Sha256).toHex();
+  return QStringLiteral("zorb-%1-%2").arg(::getuid()).arg(QString::fromLatin1(empreinte.left(32)));
+}
+
+QString DossierBlocs() {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;
+  return QDir::tempPath();
+}
+
+GardeInstance::GardeInstance(QString dossier, QString nom, Activation activer)
+    : m_dossier(std::move(dossier)), m_nom(std::move(nom)), m_activer(std::move(activer)) {}
+
+GardeInstance::~GardeInstance() { FinProcessus(); }
+
+QString GardeInstance::CheminBloc() const { return m_dossier + QLatin1Char('/') + m_nom; }
+
+QString GardeInstance::CheminSocket() const { return CheminBloc() + QStringLiteral(".sock"); }
+
+TInstanceInfo GardeInstance::Lit() const {
+  TInstanceInfo info;
+  if (!m_vue) return info;
+  info.Wnd = qFromLittleEndian<std::uint32_t>(m_vue);
+  info.Count = qFromLittleEndian<std::int32_t>(m_vue + 4);
+  return info;
+}
+
+void GardeInstance::Ecrit(const TInstanceInfo& info) {
+  if (!m_vue) return;
+  qToLittleEndian<std::uint32_t>(info.Wnd, m_vue);
+  qToLittleEndian<std::int32_t>(info.Count, m_vue + 4);
+}
+
+bool GardeInstance::CheckPreviousInstance(std::uint32_t fenetre, int maximum) {
+  const Exclusion exclusion(CheminBloc() + QStringLiteral(".lock"));
+  m_fd = Ouvre(CheminBloc());
+  if (m_fd < 0) Echec("CheckPreviousInstance");
+
+  // No other holder: the block is new, whatever an ended copy left in it.
+  const bool existait = Verrou(m_fd, LOCK_EX | LOCK_NB) != 0;
+  if (existait && Verrou(m_fd, LOCK_SH | LOCK_NB) != 0) {
+    // Held in a way we cannot share: stop as if deferring.
+    m_registered = false;
+    Libere();
+    return true;
+  }
+  struct stat etat {};
+  if (::fstat(m_fd, &etat) != 0) Echec("CheckPreviousInstance");
+  if ((!existait || etat.st_size < TailleBloc) && ::ftruncate(m_fd, TailleBloc) != 0) {
+    Echec("CheckPreviousInstance");
+  }
+  void* vue = ::mmap(nullptr, TailleBloc, PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, 0);
+  if (vue == MAP_FAILED) Echec("CheckPreviousInstance");
+  m_vue = static_cast<unsigned char*>(vue);
+
+  if (!existait) {
+    Ecrit({fenetre, 1});
+    Verrou(m_fd, LOCK_SH);
+    return false;
+  }
+  TInstanceInfo info = Lit();
+  if (maximum > info.Count) {
+    Ecrit({fenetre, info.Count + 1});
+    return false;
+  }
+  m_registered = false;
+  if (m_activer) m_activer(info.Wnd);
+  return true;
+}
+
+void GardeInstance::PublieFenetre(std::uint32_t fenetre) {
+  if (!m_registered || !m_vue) return;
+  TInstanceInfo info = Lit();
+  info.Wnd = fenetre;
+  Ecrit(info);
+}
+
+void GardeInstance::FinProcessus() {
+  if (m_fini) return;
+  m_fini = true;
+  if (m_fd < 0) return;
+  const Exclusion exclusion(CheminBloc() + QStringLiteral(".lock"));
+  if (m_registered && m_vue) {
+    TInstanceInfo info = Lit();
+    if (info.Count > 0) --info.Count;
+    Ecrit(info);
+  }
+  Libere();
+}
+
+void GardeInstance::Libere() {
+  if (m_vue) ::munmap(m_vue, TailleBloc);
+  m_vue = nullptr;
+  if (m_fd >= 0) ::close(m_fd);
+  m_fd = -1;
+}
+
+// ---- Bringing the running copy to the front --------------------------------
+
+namespace {
+
+int IgnoreErreur(Display*, XErrorEvent*) { return 0; }
+
+bool EstIconifiee(Display* affichage, Window fenetre) {
+  const Atom wmState = XInternAtom(affichage, "WM_STATE", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long nombre = 0;
+  unsigned long reste = 0;
+  unsigned char* donnees = nullptr;
+  bool iconifiee = false;
+  if (XGetWindowProperty(affichage, fenetre, wmState, 0, 2, False, wmState, &type, &format,
+                         &nombre, &reste, &donnees) == Success &&
+      donnees && format == 32 && nombre >= 1) {
+    constexpr long IconicState = 3;
+    iconifiee = reinterpret_cast<long*>(donnees)[0] == IconicState;
+  }
+  if (donnees) XFree(donnees);
+  return iconifiee;
+}
+
+void EnvoieAuGestionnaire(Display* affichage, Window fenetre, const char* message, long l0,
+                          long l1, long l2) {
+  XEvent evenement{};
+  evenement.xclient.type = ClientMessage;
+  evenement.xclient.window = fenetre;
+  evenement.xclient.message_type = XInternAtom(affichage, message, False);
+  evenement.xclient.format = 32;
+  evenement.xclient.data.l[0] = l0;
+  evenement.xclient.data.l[1] = l1;
+  evenement.xclient.data.l[2] = l2;
+  XSendEvent(affichage, DefaultRootWindow(affichage), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &evenement);
+}
+
+// Asks the window manager, as a pager does, to restore and activate.
+bool ActiveParX11(std::uint32_t wnd) {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  Display* affichage = x11 ? x11->display() : nullptr;
+  if (!affichage || wnd == 0) return false;
+  XSync(affichage, False);
+  auto* ancien = XSetErrorHandler(IgnoreErreur);
+  const auto fenetre = static_cast<Window>(wnd);
+  XWindowAttributes attributs{};
+  const bool existe = XGetWindowAttributes(affichage, fenetre, &attributs) != 0;
+  if (existe) {
+    if (EstIconifiee(affichage, fenetre)) {
+      constexpr long Retirer = 0;
+      const Atom cachee = XInternAtom(affichage, "_NET_WM_STATE_HIDDEN", False);
+      EnvoieAuGestionnaire(affichage, fenetre, "_NET_WM_STATE", Retirer,
+                           static_cast<long>(cachee), 0);
+      XMapRaised(affichage, fenetre);
+    }
+    constexpr long SourcePager = 2;
+    EnvoieAuGestionnaire(affichage, fenetre, "_NET_ACTIVE_WINDOW", SourcePager, CurrentTime, 0);
+  }
+  XSync(affichage, False);
+  XSetErrorHandler(ancien);
+  return existe;
+}
+
+const QByteArray MessageActive = QByteArrayLiteral("active\n");
+
+}  // namespace
+
+void ActiveCopie(std::uint32_t wnd, const QString& cheminSocket) {
+  if (ActiveParX11(wnd)) return;
+  QLocalSocket socket;
+  socket.connectToServer(cheminSocket);
+  if (!socket.waitForConnected(1000)) return;
+  socket.write(MessageActive);
+  socket.waitForBytesWritten(1000);
+  socket.disconnectFromServer();
+}
+
+ServeurActivation::ServeurActivation(const QString& chemin, std::function<void()> activer,
+                                     QObject* parent)
+    : QObject(parent), m_serveur(new QLocalServer(this)), m_activer(std::move(activer)) {
+  m_serveur->setSocketOptions(QLocalServer::UserAccessOption);
+  // Only the registered first copy listens: a socket left by a copy that
+  // died is stale and may be replaced.
+  if (!m_serveur->listen(chemin)) {
+    QLocalServer::removeServer(chemin);
+    m_serveur->listen(chemin);
+  }
+  connect(m_serveur, &QLocalServer::newConnection, this, [this] {
+    while (QLocalSocket* socket = m_serveur->nextPendingConnection()) {
+      connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+      connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        if (socket->readAll().contains(MessageActive.trimmed()) && m_activer) m_activer();
+      });
+    }
+  });
+}
+
+}  // namespace instance
