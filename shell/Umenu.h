@@ -1,0 +1,127 @@
+#pragma once
+// The application shell: TMenuForm, the program's main window. The pupil
+// types a surname and a first name; "OK" then enables the menu of drills,
+// champions, help and About box. The window keeps Num Lock on, gives every
+// focused control of the program a pale yellow ground, shows the results
+// report (Ctrl+F3) and the save file (Ctrl+Shift+F3), and on closing stores
+// the result in the champions table and the save file. Closing it ends the
+// program.
+
+#include <QMainWindow>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QAction;
+class QDateTime;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+namespace zorb {
+class TFontImage;
+class TWinPanel;
+}  // namespace zorb
+namespace surlignage {
+class SurligneFocus;
+}
+
+namespace menu {
+
+// Places of the window's controls for a client area of the given size: the
+// design places at 501 x 300, then the resize rules.
+struct Disposition {
+  QRect Panel2;
+  QRect Image1;
+  QRect Label9;
+  QRect BitBtn1;
+  QRect Panel1;
+  QRect WinPanel1;
+  QRect FontImage1;
+  QRect FontImage2;
+};
+inline constexpr QSize TailleConception{501, 300};
+// Smallest outer size of the window, frame included.
+inline constexpr QSize TailleMinimale{465, 342};
+[[nodiscard]] Disposition Dispose(QSize client, QSize tuile1, QSize tuile2);
+
+// What a key press with F3 asks for.
+enum class ToucheF3 { Rien, Rapport, Sauvegarde };
+[[nodiscard]] ToucheF3 ActionTouche(int touche, Qt::KeyboardModifiers modificateurs);
+
+class ImageFond;
+class LienCatalogue;
+
+}  // namespace menu
+
+class TMenuForm final : public QMainWindow {
+  Q_OBJECT
+
+public:
+  explicit TMenuForm(QWidget* parent = nullptr);
+  ~TMenuForm() override;
+
+  // The grade with one decimal, computed from the run's counts.
+  void CalculeNote();
+  [[nodiscard]] QString Note() const { return m_Note; }
+  [[nodiscard]] QString FichierSauvegarde() const { return m_FichierSauvegarde; }
+
+  // Ctrl+F3 and Ctrl+Shift+F3.
+  void MontreRapport();
+  void MontreSauvegarde();
+  // Replaces the save file with the pupil's line, dated `moment`; silent.
+  void EcritSauvegarde(const QDateTime& moment);
+
+  // True once "OK" was pressed.
+  [[nodiscard]] bool Identifie() const;
+
+protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* objet, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+private:
+  void Construit();
+  void FormActivate();
+  bool EntreeDansPanneau(QObject* champ);
+  void Edit2Change();
+  void BitBtn2Click();
+  void Masse1Click();
+  void Poids1Click();
+  void RelationentrePetM1Click();
+  void Aide1Click();
+  void Scores1Click();
+  void Apropos2Click();
+  void Timer1Timer();
+  void Label9Click();
+  void FormResize();
+  bool FormCloseQuery();
+  void FormClose();
+
+  QFrame* m_Panel2 = nullptr;
+  menu::ImageFond* m_Image1 = nullptr;
+  zorb::TFontImage* m_FontImage1 = nullptr;
+  zorb::TFontImage* m_FontImage2 = nullptr;
+  menu::LienCatalogue* m_Label9 = nullptr;
+  QPushButton* m_BitBtn1 = nullptr;
+  QFrame* m_Panel1 = nullptr;
+  QLabel* m_Label1 = nullptr;
+  QLineEdit* m_Edit1 = nullptr;
+  QLabel* m_Label2 = nullptr;
+  QLineEdit* m_Edit2 = nullptr;
+  QPushButton* m_BitBtn2 = nullptr;
+  zorb::TWinPanel* m_WinPanel1 = nullptr;
+  QListWidget* m_ListBox1 = nullptr;
+  QList<QAction*> m_entrees;
+  QTimer* m_Timer1 = nullptr;
+  surlignage::SurligneFocus* m_surlignage = nullptr;
+
+  QString m_Note;
+  QString m_FichierSauvegarde = QStringLiteral("ZORB.LOC");
+  bool m_termine = false;
+  bool m_ferme = false;
+};
