@@ -82,11 +82,17 @@ QString DossierBlocs() {
 GardeInstance::GardeInstance(QString dossier, QString nom, Activation activer)
     : m_dossier(std::move(dossier)), m_nom(std::move(nom)), m_activer(std::move(activer)) {}
 
-GardeInstance::~GardeInstance() { FinProcessus(); }
+GardeInstance::~GardeInstance() {
+  FinProcessus();
+}
 
-QString GardeInstance::CheminBloc() const { return m_dossier + QLatin1Char('/') + m_nom; }
+QString GardeInstance::CheminBloc() const {
+  return m_dossier + QLatin1Char('/') + m_nom;
+}
 
-QString GardeInstance::CheminSocket() const { return CheminBloc() + QStringLiteral(".sock"); }
+QString GardeInstance::CheminSocket() const {
+  return CheminBloc() + QStringLiteral(".sock");
+}
 
 TInstanceInfo GardeInstance::Lit() const {
   TInstanceInfo info;
@@ -135,7 +141,7 @@ bool GardeInstance::CheckPreviousInstance(std::uint32_t fenetre, int maximum) {
     return false;
   }
   m_registered = false;
-  if (m_activer) m_activer(info.Wnd);
+  if (m_activer) m_activer(info.Wnd, CheminSocket());
   return true;
 }
 
@@ -170,7 +176,9 @@ void GardeInstance::Libere() {
 
 namespace {
 
-int IgnoreErreur(Display*, XErrorEvent*) { return 0; }
+int IgnoreErreur(Display*, XErrorEvent*) {
+  return 0;
+}
 
 bool EstIconifiee(Display* affichage, Window fenetre) {
   const Atom wmState = XInternAtom(affichage, "WM_STATE", False);
@@ -180,8 +188,8 @@ bool EstIconifiee(Display* affichage, Window fenetre) {
   unsigned long reste = 0;
   unsigned char* donnees = nullptr;
   bool iconifiee = false;
-  if (XGetWindowProperty(affichage, fenetre, wmState, 0, 2, False, wmState, &type, &format,
-                         &nombre, &reste, &donnees) == Success &&
+  if (XGetWindowProperty(affichage, fenetre, wmState, 0, 2, False, wmState, &type, &format, &nombre,
+                         &reste, &donnees) == Success &&
       donnees && format == 32 && nombre >= 1) {
     constexpr long IconicState = 3;
     iconifiee = reinterpret_cast<long*>(donnees)[0] == IconicState;
@@ -190,8 +198,8 @@ bool EstIconifiee(Display* affichage, Window fenetre) {
   return iconifiee;
 }
 
-void EnvoieAuGestionnaire(Display* affichage, Window fenetre, const char* message, long l0,
-                          long l1, long l2) {
+void EnvoieAuGestionnaire(Display* affichage, Window fenetre, const char* message, long l0, long l1,
+                          long l2) {
   XEvent evenement{};
   evenement.xclient.type = ClientMessage;
   evenement.xclient.window = fenetre;
@@ -218,8 +226,8 @@ bool ActiveParX11(std::uint32_t wnd) {
     if (EstIconifiee(affichage, fenetre)) {
       constexpr long Retirer = 0;
       const Atom cachee = XInternAtom(affichage, "_NET_WM_STATE_HIDDEN", False);
-      EnvoieAuGestionnaire(affichage, fenetre, "_NET_WM_STATE", Retirer,
-                           static_cast<long>(cachee), 0);
+      EnvoieAuGestionnaire(affichage, fenetre, "_NET_WM_STATE", Retirer, static_cast<long>(cachee),
+                           0);
       XMapRaised(affichage, fenetre);
     }
     constexpr long SourcePager = 2;

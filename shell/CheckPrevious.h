@@ -33,8 +33,9 @@ struct TInstanceInfo {
 
 class GardeInstance final {
 public:
-  // Brings the window `Wnd` of a running copy to the front.
-  using Activation = std::function<void(std::uint32_t wnd)>;
+  // Brings the window `Wnd` of a running copy to the front; that copy
+  // listens on `cheminSocket`.
+  using Activation = std::function<void(std::uint32_t wnd, const QString& cheminSocket)>;
 
   GardeInstance(QString dossier, QString nom, Activation activer);
   // The end-of-process step.

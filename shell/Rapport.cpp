@@ -102,7 +102,9 @@ std::string CalculeNote(const commune::EtatRun& etat) {
   return EcritUneDecimale(note);
 }
 
-std::string NoteMontree(std::string_view note) { return commune::NormaliseNombre(note); }
+std::string NoteMontree(std::string_view note) {
+  return commune::NormaliseNombre(note);
+}
 
 std::string TexteRapport(const commune::EtatRun& etat) {
   const std::string fin = "\r\n";
@@ -127,6 +129,8 @@ std::string DecodeTitre(std::string_view brouille) {
   return titre;
 }
 
-std::string TitreBrouille() { return {TitreStocke.begin(), TitreStocke.end()}; }
+std::string TitreBrouille() {
+  return {TitreStocke.begin(), TitreStocke.end()};
+}
 
 }  // namespace rapport

@@ -28,8 +28,7 @@ namespace rapport {
 
 // The save file's line, without its line end. `dateHeure` is the local date
 // and time already written in the system's format.
-[[nodiscard]] std::string LigneSauvegarde(const commune::EtatRun& etat,
-                                          std::string_view dateHeure);
+[[nodiscard]] std::string LigneSauvegarde(const commune::EtatRun& etat, std::string_view dateHeure);
 
 // The window title: kept scrambled (each byte + 98, modulo 256).
 [[nodiscard]] std::string DecodeTitre(std::string_view brouille);

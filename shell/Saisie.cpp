@@ -16,9 +16,8 @@ QString MajusculesCp1252(const QString& texte) {
 
 QChar CaractereTape(QChar c, const QString& texte, int position) {
   if (c < QLatin1Char('a') || c > QLatin1Char('z')) return c;
-  const bool debutDeMot =
-      position <= 0 || texte.at(position - 1) == QLatin1Char(' ') ||
-      texte.at(position - 1) == QLatin1Char('-');
+  const bool debutDeMot = position <= 0 || texte.at(position - 1) == QLatin1Char(' ') ||
+                          texte.at(position - 1) == QLatin1Char('-');
   return debutDeMot ? c.toUpper() : c;
 }
 

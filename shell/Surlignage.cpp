@@ -19,7 +19,9 @@ QPalette::ColorRole RoleFond(const QWidget* controle) {
   return controle->backgroundRole();
 }
 
-QColor Couleur(const QWidget* controle) { return controle->palette().color(RoleFond(controle)); }
+QColor Couleur(const QWidget* controle) {
+  return controle->palette().color(RoleFond(controle));
+}
 
 void Colore(QWidget* controle, const QColor& couleur) {
   QPalette palette = controle->palette();

@@ -21,13 +21,14 @@ class QListWidget;
 class QPushButton;
 class QTimer;
 
-namespace zorb {
-class TFontImage;
-class TWinPanel;
-}  // namespace zorb
 namespace surlignage {
 class SurligneFocus;
 }
+
+namespace zorb {
+
+class TFontImage;
+class TWinPanel;
 
 namespace menu {
 
@@ -47,10 +48,6 @@ inline constexpr QSize TailleConception{501, 300};
 // Smallest outer size of the window, frame included.
 inline constexpr QSize TailleMinimale{465, 342};
 [[nodiscard]] Disposition Dispose(QSize client, QSize tuile1, QSize tuile2);
-
-// What a key press with F3 asks for.
-enum class ToucheF3 { Rien, Rapport, Sauvegarde };
-[[nodiscard]] ToucheF3 ActionTouche(int touche, Qt::KeyboardModifiers modificateurs);
 
 class ImageFond;
 class LienCatalogue;
@@ -104,8 +101,8 @@ private:
 
   QFrame* m_Panel2 = nullptr;
   menu::ImageFond* m_Image1 = nullptr;
-  zorb::TFontImage* m_FontImage1 = nullptr;
-  zorb::TFontImage* m_FontImage2 = nullptr;
+  TFontImage* m_FontImage1 = nullptr;
+  TFontImage* m_FontImage2 = nullptr;
   menu::LienCatalogue* m_Label9 = nullptr;
   QPushButton* m_BitBtn1 = nullptr;
   QFrame* m_Panel1 = nullptr;
@@ -114,7 +111,7 @@ private:
   QLabel* m_Label2 = nullptr;
   QLineEdit* m_Edit2 = nullptr;
   QPushButton* m_BitBtn2 = nullptr;
-  zorb::TWinPanel* m_WinPanel1 = nullptr;
+  TWinPanel* m_WinPanel1 = nullptr;
   QListWidget* m_ListBox1 = nullptr;
   QList<QAction*> m_entrees;
   QTimer* m_Timer1 = nullptr;
@@ -124,4 +121,7 @@ private:
   QString m_FichierSauvegarde = QStringLiteral("ZORB.LOC");
   bool m_termine = false;
   bool m_ferme = false;
+  bool m_erreurMontree = false;
 };
+
+}  // namespace zorb

@@ -5,3 +5,14 @@ target_sources(zorb_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CheckPrevious.h
   ${CMAKE_CURRENT_LIST_DIR}/KbdLock.cpp
 )
+target_sources(zorb_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Boites.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Saisie.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Sauvegarde.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Surlignage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Surlignage.h
+  ${CMAKE_CURRENT_LIST_DIR}/Umenu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Umenu.h
+)
+target_sources(zorb_gui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Uabout.cpp ${CMAKE_CURRENT_LIST_DIR}/Uabout.h)
+target_sources(zorb_gui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Demarrage.cpp)

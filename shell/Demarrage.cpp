@@ -1,0 +1,96 @@
+#include "shell/Demarrage.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <system_error>
+
+#include "common/Commune.h"
+#include "shell/CheckPrevious.h"
+#include "shell/Fenetres.h"
+#include "shell/Uabout.h"
+#include "shell/Umenu.h"
+
+namespace zorb::demarrage {
+
+namespace {
+
+constexpr int MaximumInstances = 1;
+
+void ErreurSysteme(const std::system_error& erreur) {
+  const QString texte = QStringLiteral("Erreur système.  Code : %1.\n%2")
+                            .arg(erreur.code().value())
+                            .arg(QString::fromLocal8Bit(erreur.code().message().c_str()));
+  QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"), texte);
+  boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  boite.exec();
+}
+
+// Brings the main window forward at another start's request.
+void Reactive(QWidget* fenetre) {
+  fenetre->setWindowState(fenetre->windowState() & ~Qt::WindowMinimized);
+  fenetre->show();
+  fenetre->raise();
+  fenetre->activateWindow();
+}
+
+}  // namespace
+
+void CreeFenetres() {
+  Fenetres& f = fenetres();
+  // The order of creation is the order of this list.
+  f.MenuForm = new TMenuForm();
+  QWidget* menu = f.MenuForm;
+  // ScorForm, M_Form, P_Form and g_Form come here, in that order.
+  f.AboutForm = new TAboutForm(menu);
+  // DocForm, TabMasseForm and TabPoidsForm come here, in that order.
+}
+
+void DetruitFenetres() {
+  Fenetres& f = fenetres();
+  // Reverse order; the main window last, as the owner of the dialogs.
+  QWidget* liste[] = {f.TabPoidsForm, f.TabMasseForm, f.DocForm, f.AboutForm,
+                      f.g_Form,       f.P_Form,       f.M_Form,  f.ScorForm};
+  f = Fenetres{.MenuForm = f.MenuForm};
+  for (QWidget* fenetre : liste) delete fenetre;
+  delete f.MenuForm;
+  f.MenuForm = nullptr;
+}
+
+int Lance(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("zorb"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/zorb.svg")));
+
+  // 1. The run's shared state.
+  commune::ReinitialiseEtat();
+
+  // 2. One copy per program file.
+  instance::GardeInstance garde(
+      instance::DossierBlocs(), instance::NomBloc(QCoreApplication::applicationFilePath()),
+      [](std::uint32_t wnd, const QString& socket) { instance::ActiveCopie(wnd, socket); });
+  try {
+    if (garde.CheckPreviousInstance(0, MaximumInstances)) return 0;
+  } catch (const std::system_error& erreur) {
+    ErreurSysteme(erreur);
+    return 1;
+  }
+
+  // 3. The windows; only the main menu is shown.
+  CreeFenetres();
+  QWidget* menu = fenetres().MenuForm;
+  menu->show();
+  garde.PublieFenetre(static_cast<std::uint32_t>(menu->winId()));
+  instance::ServeurActivation serveur(garde.CheminSocket(), [menu] { Reactive(menu); });
+
+  // 4. Until the main menu closes.
+  const int statut = QApplication::exec();
+
+  // 5. The end: windows, then the single-instance block.
+  DetruitFenetres();
+  garde.FinProcessus();
+  return statut;
+}
+
+}  // namespace zorb::demarrage

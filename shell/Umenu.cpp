@@ -1,0 +1,599 @@
+#include "shell/Umenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <QUrl>
+
+#include "common/Commune.h"
+#include "controls/FontImag.h"
+#include "controls/Texte.h"
+#include "controls/WinPanel.h"
+#include "shell/Boites.h"
+#include "shell/Fenetres.h"
+#include "shell/KbdLock.h"
+#include "shell/Rapport.h"
+#include "shell/Saisie.h"
+#include "shell/Sauvegarde.h"
+#include "shell/Surlignage.h"
+
+namespace zorb {
+
+namespace {
+
+// Design places, in the client area of 501 x 300 (Panel1's children in
+// Panel1, ListBox1 in WinPanel1).
+struct Places {
+  QRect Panel2{0, 0, 501, 3};
+  QRect Label9{0, 284, 501, 16};
+  QRect BitBtn1{396, 245, 89, 30};
+  QRect Panel1{91, 67, 265, 133};
+  QRect WinPanel1{3, 102, 494, 65};
+  QRect FontImage1{8, 212, 52, 50};
+  QRect FontImage2{382, 184, 56, 50};
+  QPoint Label1{24, 12};
+  QRect Edit1{26, 32, 157, 24};
+  QPoint Label2{24, 67};
+  QRect Edit2{26, 88, 157, 24};
+  QRect BitBtn2{192, 59, 57, 27};
+  QRect ListBox1{4, 22, 484, 37};
+};
+constexpr Places Conception;
+
+const QColor CouleurFenetre{255, 194, 166};
+const QString TitreConfirmation = QStringLiteral("Confirmation");
+const QString AdresseCatalogue = QStringLiteral("https://www.zorb-logiciels.fr/catalogue");
+constexpr int IntervalleTimer = 200;
+
+// Links to the champions window, once it exists.
+QString RechargeChampions() {
+  return {};
+}
+void EnregistreChampions() {}
+
+QFont Police(const QString& famille, int pixels) {
+  QFont police(famille);
+  police.setPixelSize(pixels);
+  return police;
+}
+
+void Colore(QWidget* controle, QPalette::ColorRole role, const QColor& couleur) {
+  QPalette palette = controle->palette();
+  palette.setColor(role, couleur);
+  controle->setPalette(palette);
+}
+
+// A name box: Enter goes to the window first; typed characters follow the
+// name rules, and a refused one beeps.
+class ChampNom final : public QLineEdit {
+public:
+  ChampNom(bool initiales, std::function<bool()> entree, QWidget* parent)
+      : QLineEdit(parent), m_initiales(initiales), m_entree(std::move(entree)) {}
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      if (m_entree && m_entree()) {
+        event->accept();
+        return;
+      }
+      QLineEdit::keyPressEvent(event);
+      return;
+    }
+    const QString tape = event->text();
+    const bool imprimable = !tape.isEmpty() && tape.at(0).isPrint();
+    if (!imprimable || (event->modifiers() & Qt::ControlModifier)) {
+      QLineEdit::keyPressEvent(event);
+      return;
+    }
+    const qsizetype place = text().size() - selectedText().size();
+    if (!TientEnCp1252(tape) || place + tape.size() > maxLength()) {
+      QApplication::beep();
+      event->accept();
+      return;
+    }
+    if (m_initiales && tape.size() == 1) {
+      const int position = hasSelectedText() ? selectionStart() : cursorPosition();
+      const QChar c = saisie::CaractereTape(tape.at(0), text(), position);
+      if (c != tape.at(0)) {
+        QKeyEvent remplace(event->type(), event->key(), event->modifiers(), QString(c),
+                           event->isAutoRepeat(), static_cast<quint16>(event->count()));
+        QLineEdit::keyPressEvent(&remplace);
+        return;
+      }
+    }
+    QLineEdit::keyPressEvent(event);
+  }
+
+private:
+  bool m_initiales;
+  std::function<bool()> m_entree;
+};
+
+}  // namespace
+
+namespace menu {
+
+// The background drawing, stretched over the client area.
+class ImageFond final : public QWidget {
+public:
+  ImageFond(std::function<void()> survol, QWidget* parent)
+      : QWidget(parent),
+        m_dessin(QStringLiteral(":/images/menu/fond.svg")),
+        m_survol(std::move(survol)) {
+    setMouseTracking(true);
+    m_dessin.setAspectRatioMode(Qt::IgnoreAspectRatio);
+  }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter peintre(this);
+    peintre.fillRect(rect(), CouleurFenetre);
+    if (m_dessin.isValid()) m_dessin.render(&peintre, QRectF(rect()));
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (m_survol) m_survol();
+    QWidget::mouseMoveEvent(event);
+  }
+
+private:
+  QSvgRenderer m_dessin;
+  std::function<void()> m_survol;
+};
+
+// The bottom link: the pointer over it makes it bold; a click, Enter or
+// Space opens the publisher's catalogue.
+class LienCatalogue final : public QLabel {
+public:
+  LienCatalogue(std::function<void()> ouvre, QWidget* parent)
+      : QLabel(parent), m_ouvre(std::move(ouvre)) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::PointingHandCursor);
+  }
+  void Gras(bool gras) {
+    QFont police = font();
+    if (police.bold() == gras) return;
+    police.setBold(gras);
+    setFont(police);
+  }
+
+protected:
+  void mouseMoveEvent(QMouseEvent* event) override {
+    Gras(true);
+    QLabel::mouseMoveEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        m_ouvre) {
+      m_ouvre();
+    }
+    QLabel::mouseReleaseEvent(event);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+         event->key() == Qt::Key_Space) &&
+        m_ouvre) {
+      m_ouvre();
+      return;
+    }
+    QLabel::keyPressEvent(event);
+  }
+
+private:
+  std::function<void()> m_ouvre;
+};
+
+Disposition Dispose(QSize client, QSize tuile1, QSize tuile2) {
+  const int w = client.width();
+  const int h = client.height();
+  Disposition d;
+  d.Panel2 = QRect(0, 0, w, Conception.Panel2.height());
+  d.Label9 = QRect(0, h - Conception.Label9.height(), w, Conception.Label9.height());
+  d.Image1 = QRect(0, d.Panel2.bottom() + 1, w, d.Label9.top() - d.Panel2.bottom() - 1);
+  // Anchored to the right and bottom edges.
+  d.BitBtn1 =
+      Conception.BitBtn1.translated(w - TailleConception.width(), h - TailleConception.height());
+  d.Panel1 = QRect((w - Conception.Panel1.width()) / 2, (h - Conception.Panel1.height()) / 2,
+                   Conception.Panel1.width(), Conception.Panel1.height());
+  d.WinPanel1 = QRect((w - Conception.WinPanel1.width()) / 2, Conception.WinPanel1.top(),
+                      Conception.WinPanel1.width(), Conception.WinPanel1.height());
+  d.FontImage1 = QRect(w / 5 - tuile1.width() + 5, h / 2 - h / 20, tuile1.width(), tuile1.height());
+  d.FontImage2 =
+      QRect(w - w / 5 - tuile2.width() / 2, (h / 3) * 2 - h / 15, tuile2.width(), tuile2.height());
+  return d;
+}
+
+}  // namespace menu
+
+TMenuForm::TMenuForm(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("MenuForm"));
+  // A title bar without system menu: the window closes with its button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowIcon(QIcon(QStringLiteral(":/images/zorb.svg")));
+  Colore(this, QPalette::Window, CouleurFenetre);
+  setFont(Police(QStringLiteral("Liberation Sans"), 13));
+  Colore(this, QPalette::WindowText, Qt::darkGreen);
+  Construit();
+  // FormCreate: the program-wide focus highlight.
+  m_surlignage = new surlignage::SurligneFocus(this);
+  setWindowTitle(VersQString(rapport::DecodeTitre(rapport::TitreBrouille())));
+
+  auto* rapport = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F3), this);
+  connect(rapport, &QShortcut::activated, this, &TMenuForm::MontreRapport);
+  auto* fichier = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F3), this);
+  connect(fichier, &QShortcut::activated, this, &TMenuForm::MontreSauvegarde);
+
+  m_Timer1 = new QTimer(this);
+  m_Timer1->setInterval(IntervalleTimer);
+  connect(m_Timer1, &QTimer::timeout, this, &TMenuForm::Timer1Timer);
+  m_Timer1->start();
+
+  const QSize conception = menu::TailleConception + QSize(0, menuBar()->sizeHint().height());
+  resize(conception);
+  m_Edit1->setFocus();
+}
+
+// FormDestroy: the focus highlight goes with its owner.
+TMenuForm::~TMenuForm() = default;
+
+void TMenuForm::Construit() {
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("Client"));
+  setCentralWidget(client);
+
+  m_Image1 = new menu::ImageFond([this] { m_Label9->Gras(false); }, client);
+  m_Image1->setObjectName(QStringLiteral("Image1"));
+  m_Image1->setAccessibleName(QStringLiteral("Dessin : la masse et le poids"));
+
+  m_Panel2 = new QFrame(client);
+  m_Panel2->setObjectName(QStringLiteral("Panel2"));
+  m_Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  m_Panel2->setAutoFillBackground(true);
+
+  m_FontImage1 = new TFontImage(client);
+  m_FontImage1->setObjectName(QStringLiteral("FontImage1"));
+  m_FontImage1->setFont(Police(QStringLiteral("Almanac MT"), 48));
+  m_FontImage1->setCouleurPolice(QColor(0, 0, 255));
+  m_FontImage1->setCouleurFond(QColor(0, 255, 255));
+  m_FontImage1->setCadre(TCadreType::ca3DRaised);
+  m_FontImage1->setDescription(QStringLiteral("une balance"));
+  m_FontImage1->setTitre(QStringLiteral("y"));
+
+  m_FontImage2 = new TFontImage(client);
+  m_FontImage2->setObjectName(QStringLiteral("FontImage2"));
+  m_FontImage2->setFont(Police(QStringLiteral("Almanac MT"), 48));
+  m_FontImage2->setCouleurPolice(QColor(128, 128, 0));
+  m_FontImage2->setCouleurFond(QColor(255, 255, 128));
+  m_FontImage2->setCadre(TCadreType::ca3DRaised);
+  m_FontImage2->setDecalHor(10);
+  m_FontImage2->setDescription(QStringLiteral("un dynamomètre"));
+  m_FontImage2->setTitre(QStringLiteral("R"));
+
+  m_Label9 = new menu::LienCatalogue([this] { Label9Click(); }, client);
+  m_Label9->setObjectName(QStringLiteral("Label9"));
+  m_Label9->setText(
+      QStringLiteral("Consultez les ouvrages de mathématiques des Editions ORBASTEL"));
+  m_Label9->setAlignment(Qt::AlignCenter);
+  m_Label9->setFont(Police(QStringLiteral("DejaVu Sans"), 13));
+  m_Label9->setAutoFillBackground(true);
+  Colore(m_Label9, QPalette::Window, QColor(255, 128, 0));
+  Colore(m_Label9, QPalette::WindowText, QColor(128, 0, 0));
+  m_Label9->setToolTip(QStringLiteral("Nouvelles versions"));
+  m_Label9->setAccessibleDescription(QStringLiteral("Ouvre la page des nouvelles versions"));
+
+  m_BitBtn1 = new QPushButton(Boites::IconeBouton(QStringLiteral(":/images/boutons/fermer.svg")),
+                              QStringLiteral("&Fermer"), client);
+  m_BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  connect(m_BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+
+  m_Panel1 = new QFrame(client);
+  m_Panel1->setObjectName(QStringLiteral("Panel1"));
+  m_Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  m_Panel1->setLineWidth(1);
+  m_Panel1->setAutoFillBackground(true);
+  m_Panel1->setAccessibleName(QStringLiteral("Identification"));
+
+  const QFont policeChamp = Police(QStringLiteral("Liberation Sans"), 13);
+  m_Label1 = new QLabel(QStringLiteral("Nom :"), m_Panel1);
+  m_Label1->setObjectName(QStringLiteral("Label1"));
+  m_Label1->move(Conception.Label1);
+  m_Label1->adjustSize();
+  m_Edit1 = new ChampNom(
+      false, [this] { return EntreeDansPanneau(m_Edit1); }, m_Panel1);
+  m_Edit1->setObjectName(QStringLiteral("Edit1"));
+  m_Edit1->setGeometry(Conception.Edit1);
+  m_Edit1->setMaxLength(saisie::LongueurNom);
+  m_Edit1->setValidator(new saisie::ValideurNom(true, m_Edit1));
+  m_Edit1->setFont(policeChamp);
+  Colore(m_Edit1, QPalette::Text, QColor(0, 0, 255));
+  m_Edit1->setAccessibleName(QStringLiteral("Nom"));
+  m_Label1->setBuddy(m_Edit1);
+
+  m_Label2 = new QLabel(QStringLiteral("Prénom :"), m_Panel1);
+  m_Label2->setObjectName(QStringLiteral("Label2"));
+  m_Label2->move(Conception.Label2);
+  m_Label2->adjustSize();
+  m_Edit2 = new ChampNom(
+      true, [this] { return EntreeDansPanneau(m_Edit2); }, m_Panel1);
+  m_Edit2->setObjectName(QStringLiteral("Edit2"));
+  m_Edit2->setGeometry(Conception.Edit2);
+  m_Edit2->setMaxLength(saisie::LongueurPrenom);
+  m_Edit2->setValidator(new saisie::ValideurNom(false, m_Edit2));
+  m_Edit2->setFont(policeChamp);
+  Colore(m_Edit2, QPalette::Text, QColor(0, 0, 255));
+  m_Edit2->setAccessibleName(QStringLiteral("Prénom"));
+  m_Label2->setBuddy(m_Edit2);
+
+  m_BitBtn2 = new QPushButton(Boites::IconeBouton(QStringLiteral(":/images/boutons/ok.svg")),
+                              QStringLiteral("OK"), m_Panel1);
+  m_BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+  m_BitBtn2->setGeometry(Conception.BitBtn2);
+  m_BitBtn2->setDefault(true);
+  m_BitBtn2->setAutoDefault(true);
+  m_BitBtn2->setEnabled(false);
+  connect(m_BitBtn2, &QPushButton::clicked, this, &TMenuForm::BitBtn2Click);
+  connect(m_Edit1, &QLineEdit::textChanged, this, &TMenuForm::Edit2Change);
+  connect(m_Edit2, &QLineEdit::textChanged, this, &TMenuForm::Edit2Change);
+  m_Panel1->installEventFilter(this);
+  m_BitBtn2->installEventFilter(this);
+
+  m_WinPanel1 = new TWinPanel(client);
+  m_WinPanel1->setObjectName(QStringLiteral("WinPanel1"));
+  m_WinPanel1->setCoulTitre(Qt::white);
+  m_WinPanel1->setCoulFondTitre(Qt::red);
+  m_WinPanel1->setPosTitre(TAlignment::taLeftJustify);
+  m_ListBox1 = new QListWidget(m_WinPanel1->Client());
+  m_ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  m_ListBox1->setGeometry(Conception.ListBox1);
+  m_ListBox1->setUniformItemSizes(true);
+  m_ListBox1->setStyleSheet(QStringLiteral("QListWidget::item { height: 16px; }"));
+  m_ListBox1->setAccessibleName(QStringLiteral("Fichier de sauvegarde"));
+  m_WinPanel1->hide();
+
+  // The menu: six entries without sub-menus, enabled by "OK".
+  struct Entree {
+    const char* nom;
+    QString texte;
+    void (TMenuForm::*action)();
+  };
+  const Entree entrees[] = {
+      {"Masse1", QStringLiteral("&Masse"), &TMenuForm::Masse1Click},
+      {"Poids1", QStringLiteral("&Poids"), &TMenuForm::Poids1Click},
+      {"RelationentrePetM1", QStringLiteral("&Relation entre Poids et Masse"),
+       &TMenuForm::RelationentrePetM1Click},
+      {"Aide1", QStringLiteral("&Aide"), &TMenuForm::Aide1Click},
+      {"Scores1", QStringLiteral("&Scores"), &TMenuForm::Scores1Click},
+      {"Apropos2", QStringLiteral("A propos"), &TMenuForm::Apropos2Click},
+  };
+  for (const Entree& entree : entrees) {
+    QAction* action = menuBar()->addAction(entree.texte);
+    action->setObjectName(QString::fromLatin1(entree.nom));
+    action->setEnabled(false);
+    connect(action, &QAction::triggered, this, entree.action);
+    m_entrees.append(action);
+  }
+
+  setTabOrder(m_Edit1, m_Edit2);
+  setTabOrder(m_Edit2, m_BitBtn2);
+  setTabOrder(m_BitBtn2, m_BitBtn1);
+  setTabOrder(m_BitBtn1, m_Label9);
+  FormResize();
+}
+
+bool TMenuForm::Identifie() const {
+  const commune::EtatRun& etat = commune::Etat();
+  return !(etat.NomEleve + etat.PrenomEleve).empty();
+}
+
+bool TMenuForm::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) FormActivate();
+  return QMainWindow::event(event);
+}
+
+bool TMenuForm::eventFilter(QObject* objet, QEvent* event) {
+  // Enter elsewhere in the identification panel works the default button.
+  if (event->type() == QEvent::KeyPress && (objet == m_Panel1 || objet == m_BitBtn2)) {
+    const auto* touche = static_cast<QKeyEvent*>(event);
+    if ((touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) &&
+        EntreeDansPanneau(objet)) {
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(objet, event);
+}
+
+// Edit1KeyPress and the default button: true when Enter was used.
+bool TMenuForm::EntreeDansPanneau(QObject* champ) {
+  if (m_BitBtn2->isEnabled() && m_Panel1->isVisible()) {
+    m_BitBtn2->click();
+    return true;
+  }
+  if (champ == m_Edit1 && !m_Edit1->text().isEmpty()) {
+    m_Edit2->setFocus();
+    return true;
+  }
+  return false;
+}
+
+void TMenuForm::FormActivate() {
+  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+  if (!m_termine) kbdlock::EnsureNumLock();
+  const QString dossier = sauvegarde::DossierDonnees() + QLatin1Char('/');
+  commune::Etat().FichierScores = VersCp1252(dossier + QStringLiteral("ZORB.SCO"));
+  m_FichierSauvegarde = dossier + QStringLiteral("ZORB.LOC");
+  // A scores file that cannot be read is reported once: the box closing
+  // activates this window again, which must not report it again.
+  const QString erreur = RechargeChampions();
+  if (!erreur.isEmpty() && !m_erreurMontree) {
+    m_erreurMontree = true;
+    QTimer::singleShot(0, this, [this, erreur] { Boites::Erreur(this, erreur); });
+  } else {
+    m_erreurMontree = false;
+  }
+  setWindowTitle(VersQString(rapport::DecodeTitre(rapport::TitreBrouille())));
+}
+
+void TMenuForm::Edit2Change() {
+  m_BitBtn2->setEnabled(!m_Edit1->text().isEmpty() && !m_Edit2->text().isEmpty());
+}
+
+void TMenuForm::BitBtn2Click() {
+  commune::Etat().NomEleve = VersCp1252(m_Edit1->text());
+  commune::Etat().PrenomEleve = VersCp1252(m_Edit2->text());
+  for (QAction* action : std::as_const(m_entrees)) action->setEnabled(true);
+  m_Panel1->hide();
+  m_BitBtn1->setFocus();
+}
+
+namespace {
+
+void MontreModal(QDialog* fenetre) {
+  if (fenetre) fenetre->exec();
+}
+
+}  // namespace
+
+void TMenuForm::Masse1Click() {
+  MontreModal(fenetres().M_Form);
+}
+void TMenuForm::Poids1Click() {
+  MontreModal(fenetres().P_Form);
+}
+void TMenuForm::RelationentrePetM1Click() {
+  MontreModal(fenetres().g_Form);
+}
+void TMenuForm::Aide1Click() {
+  commune::Etat().PositionAide = 0;
+  MontreModal(fenetres().DocForm);
+}
+void TMenuForm::Scores1Click() {
+  MontreModal(fenetres().ScorForm);
+}
+void TMenuForm::Apropos2Click() {
+  MontreModal(fenetres().AboutForm);
+}
+
+void TMenuForm::Timer1Timer() {
+  if (isActiveWindow()) {
+    m_BitBtn1->setEnabled(true);
+    if (commune::Etat().NbExercices > 0) {
+      setToolTip(QStringLiteral("CTRL - F3 pour obtenir la note"));
+    }
+  } else {
+    m_BitBtn1->setEnabled(false);
+    setToolTip(QString());
+  }
+}
+
+void TMenuForm::Label9Click() {
+  // A desktop without a browser leaves the pupil where he was.
+  QDesktopServices::openUrl(QUrl(AdresseCatalogue));
+}
+
+void TMenuForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FormResize();
+}
+
+void TMenuForm::FormResize() {
+  auto* client = centralWidget();
+  if (!client) return;
+  const menu::Disposition d =
+      menu::Dispose(client->size(), m_FontImage1->size(), m_FontImage2->size());
+  m_Panel2->setGeometry(d.Panel2);
+  m_Image1->setGeometry(d.Image1);
+  m_Label9->setGeometry(d.Label9);
+  m_BitBtn1->setGeometry(d.BitBtn1);
+  m_Panel1->setGeometry(d.Panel1);
+  m_WinPanel1->setGeometry(d.WinPanel1);
+  m_FontImage1->move(d.FontImage1.topLeft());
+  m_FontImage2->move(d.FontImage2.topLeft());
+  // The smallest outer size, the frame counted.
+  const QSize cadre = frameGeometry().size() - geometry().size();
+  setMinimumSize(menu::TailleMinimale - cadre);
+}
+
+void TMenuForm::CalculeNote() {
+  m_Note = VersQString(rapport::CalculeNote(commune::Etat()));
+}
+
+void TMenuForm::MontreRapport() {
+  CalculeNote();
+  Boites::Rapport(this, VersQString(rapport::TexteRapport(commune::Etat())));
+}
+
+void TMenuForm::MontreSauvegarde() {
+  if (!QFileInfo::exists(m_FichierSauvegarde)) {
+    Boites::Erreur(this, QStringLiteral("Le fichier de sauvegarde n'existe pas !"));
+    return;
+  }
+  const auto lignes = sauvegarde::LitLignes(m_FichierSauvegarde);
+  if (!lignes) {
+    Boites::Erreur(this,
+                   QStringLiteral("Impossible d'ouvrir le fichier %1").arg(m_FichierSauvegarde));
+    return;
+  }
+  m_ListBox1->clear();
+  m_ListBox1->addItems(*lignes);
+  m_WinPanel1->setTitre(QStringLiteral("Fichier de sauvegarde"));
+  m_WinPanel1->show();
+  m_WinPanel1->raise();
+}
+
+void TMenuForm::EcritSauvegarde(const QDateTime& moment) {
+  CalculeNote();
+  const std::string ligne = rapport::LigneSauvegarde(
+      commune::Etat(), VersCp1252(sauvegarde::TexteDateHeure(moment, QLocale())));
+  m_ListBox1->clear();
+  m_ListBox1->addItem(VersQString(ligne));
+  sauvegarde::EcritLignes(m_FichierSauvegarde, ligne + "\r\n");
+}
+
+bool TMenuForm::FormCloseQuery() {
+  if (!Identifie()) return true;
+  return Boites::Confirme(this, TitreConfirmation,
+                          QStringLiteral("Voulez-vous vraiment quitter le logiciel ?"));
+}
+
+void TMenuForm::closeEvent(QCloseEvent* event) {
+  if (m_ferme) {
+    event->accept();
+    return;
+  }
+  if (!FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  m_termine = true;
+  FormClose();
+  event->accept();
+}
+
+void TMenuForm::FormClose() {
+  m_ferme = true;
+  m_Timer1->stop();
+  const bool note = commune::Etat().NbExercices > 0;
+  if (note) EcritSauvegarde(QDateTime::currentDateTime());
+  // Enters the pupil's result into the champions table and saves it.
+  EnregistreChampions();
+}
+
+}  // namespace zorb
