@@ -1,6 +1,6 @@
 #include "shell/Boites.h"
 
-#include <QFontDatabase>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -25,6 +25,7 @@ QPixmap Moitie(QSvgRenderer& dessin, int gauche) {
 }  // namespace
 
 QIcon IconeBouton(const QString& chemin) {
+  if (!QFile::exists(chemin)) return {};
   QSvgRenderer dessin(chemin);
   if (!dessin.isValid()) return {};
   QIcon icone;

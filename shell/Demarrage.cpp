@@ -1,6 +1,7 @@
 #include "shell/Demarrage.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -61,7 +62,8 @@ void DetruitFenetres() {
 int Lance(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zorb"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/zorb.svg")));
+  const QString icone = QStringLiteral(":/images/zorb.svg");
+  if (QFile::exists(icone)) QApplication::setWindowIcon(QIcon(icone));
 
   // 1. The run's shared state.
   commune::ReinitialiseEtat();

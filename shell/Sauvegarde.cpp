@@ -44,11 +44,6 @@ QString DossierDonnees(const QString& dossierProgramme, const QString& dossierUt
   return dossierUtilisateur;
 }
 
-QString DossierDonnees() {
-  return DossierDonnees(QCoreApplication::applicationDirPath(),
-                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-}
-
 QString TexteDateHeure(const QDateTime& moment, const QLocale& locale) {
   QString texte = locale.toString(moment.date(), QLocale::ShortFormat);
   if (moment.time() != QTime(0, 0)) {

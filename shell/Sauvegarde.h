@@ -17,8 +17,6 @@ namespace sauvegarde {
 // code page 1252; otherwise `dossierUtilisateur`, created when missing.
 [[nodiscard]] QString DossierDonnees(const QString& dossierProgramme,
                                      const QString& dossierUtilisateur);
-// The folder for this run: the program's, or the per-user data folder.
-[[nodiscard]] QString DossierDonnees();
 
 // Date and time as the save file holds them: the short date, a blank and
 // the time with seconds; the time is left out at exactly midnight.

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QUrl>
@@ -135,10 +137,10 @@ namespace menu {
 class ImageFond final : public QWidget {
 public:
   ImageFond(std::function<void()> survol, QWidget* parent)
-      : QWidget(parent),
-        m_dessin(QStringLiteral(":/images/menu/fond.svg")),
-        m_survol(std::move(survol)) {
+      : QWidget(parent), m_survol(std::move(survol)) {
     setMouseTracking(true);
+    const QString chemin = QStringLiteral(":/images/menu/fond.svg");
+    if (QFile::exists(chemin)) m_dessin.load(chemin);
     m_dessin.setAspectRatioMode(Qt::IgnoreAspectRatio);
   }
 
@@ -223,11 +225,11 @@ Disposition Dispose(QSize client, QSize tuile1, QSize tuile2) {
 
 }  // namespace menu
 
-TMenuForm::TMenuForm(QWidget* parent) : QMainWindow(parent) {
+TMenuForm::TMenuForm(QWidget* parent)
+    : QMainWindow(parent), m_dossierProgramme(QCoreApplication::applicationDirPath()) {
   setObjectName(QStringLiteral("MenuForm"));
   // A title bar without system menu: the window closes with its button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setWindowIcon(QIcon(QStringLiteral(":/images/zorb.svg")));
   Colore(this, QPalette::Window, CouleurFenetre);
   setFont(Police(QStringLiteral("Liberation Sans"), 13));
   Colore(this, QPalette::WindowText, Qt::darkGreen);
@@ -436,7 +438,10 @@ bool TMenuForm::EntreeDansPanneau(QObject* champ) {
 void TMenuForm::FormActivate() {
   setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
   if (!m_termine) kbdlock::EnsureNumLock();
-  const QString dossier = sauvegarde::DossierDonnees() + QLatin1Char('/');
+  const QString dossier =
+      sauvegarde::DossierDonnees(
+          m_dossierProgramme, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) +
+      QLatin1Char('/');
   commune::Etat().FichierScores = VersCp1252(dossier + QStringLiteral("ZORB.SCO"));
   m_FichierSauvegarde = dossier + QStringLiteral("ZORB.LOC");
   // A scores file that cannot be read is reported once: the box closing

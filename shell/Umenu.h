@@ -72,6 +72,10 @@ public:
   // Replaces the save file with the pupil's line, dated `moment`; silent.
   void EcritSauvegarde(const QDateTime& moment);
 
+  // The folder of the program file, where the run's files live when it can
+  // be written (tests place it elsewhere).
+  void setDossierProgramme(const QString& dossier) { m_dossierProgramme = dossier; }
+
   // True once "OK" was pressed.
   [[nodiscard]] bool Identifie() const;
 
@@ -117,6 +121,7 @@ private:
   QTimer* m_Timer1 = nullptr;
   surlignage::SurligneFocus* m_surlignage = nullptr;
 
+  QString m_dossierProgramme;
   QString m_Note;
   QString m_FichierSauvegarde = QStringLiteral("ZORB.LOC");
   bool m_termine = false;

@@ -1,0 +1,370 @@
+// The main menu window (identification, menu, report, save file, closing),
+// the data folder, the focus highlight and the single-instance block.
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "common/Commune.h"
+#include "controls/WinPanel.h"
+#include "shell/CheckPrevious.h"
+#include "shell/Saisie.h"
+#include "shell/Sauvegarde.h"
+#include "shell/Surlignage.h"
+#include "shell/Umenu.h"
+
+namespace {
+
+// Answers the next message box with the button captioned `bouton`; returns
+// through `texte` what it said.
+void RepondBoite(const QString& bouton, QString* texte = nullptr, QString* titre = nullptr) {
+  QTimer::singleShot(0, [=] {
+    auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!boite) return;
+    if (texte) *texte = boite->text();
+    if (titre) *titre = boite->windowTitle();
+    for (QAbstractButton* b : boite->buttons()) {
+      if (b->text() == bouton) b->click();
+    }
+  });
+}
+
+// Types `texte` character by character, whatever the characters.
+void Tape(QWidget* champ, const QString& texte) {
+  for (QChar c : texte) {
+    QTest::sendKeyEvent(QTest::Press, champ, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, champ, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+// The offscreen platform does not give the focus back when a box closes.
+void Reactive(QWidget* fenetre) {
+  fenetre->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(fenetre));
+}
+
+}  // namespace
+
+class TestShell final : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init();
+  void identificationRules();
+  void okEnablesMenuAndClosingAsks();
+  void reportOnCtrlF3();
+  void saveFileBytesAndView();
+  void dataFolderFallsBackWhenProgramFolderIsReadOnly();
+  void focusHighlightFollowsFocus();
+  void instanceBlockRules();
+
+private:
+  std::unique_ptr<zorb::TMenuForm> NouvelleFenetre();
+  QTemporaryDir m_dossier;
+};
+
+void TestShell::init() {
+  QStandardPaths::setTestModeEnabled(true);
+  commune::ReinitialiseEtat();
+}
+
+std::unique_ptr<zorb::TMenuForm> TestShell::NouvelleFenetre() {
+  auto fenetre = std::make_unique<zorb::TMenuForm>();
+  fenetre->setDossierProgramme(m_dossier.path());
+  fenetre->show();
+  fenetre->activateWindow();
+  if (!QTest::qWaitForWindowActive(fenetre.get())) qWarning("window not active");
+  return fenetre;
+}
+
+void TestShell::identificationRules() {
+  auto fenetre = NouvelleFenetre();
+  auto* nom = fenetre->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+  auto* prenom = fenetre->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+  auto* ok = fenetre->findChild<QPushButton*>(QStringLiteral("BitBtn2"));
+  QVERIFY(nom && prenom && ok);
+  QCOMPARE(QApplication::focusWidget(), nom);
+
+  struct Cas {
+    const char* nom;
+    QLineEdit* champ;
+    QString tape;
+    QString attendu;
+  };
+  const Cas cas[] = {
+      {"surname in upper case", nom, QStringLiteral("dupont élie"), QStringLiteral("DUPONT ÉLIE")},
+      {"surname keeps 14 characters", nom, QStringLiteral("abcdefghijklmnop"),
+       QStringLiteral("ABCDEFGHIJKLMN")},
+      {"capital initials", prenom, QStringLiteral("jean-luc de"), QStringLiteral("Jean-Luc De")},
+      {"accented initial stays", prenom, QStringLiteral("émile"), QStringLiteral("émile")},
+      {"first name keeps 12 characters", prenom, QStringLiteral("abcdefghijklmn"),
+       QStringLiteral("Abcdefghijkl")},
+      {"digits and punctuation", prenom, QStringLiteral("a1.b,c"), QStringLiteral("A1.b,c")},
+      {"characters outside code page 1252 refused", nom, QStringLiteral("aΩb€"),
+       QStringLiteral("AB€")},
+  };
+  for (const Cas& c : cas) {
+    c.champ->clear();
+    c.champ->setFocus();
+    Tape(c.champ, c.tape);
+    QVERIFY2(c.champ->text() == c.attendu, c.nom);
+  }
+
+  // The rule itself, on a longer text than the box holds.
+  QString texte;
+  for (QChar c : QStringLiteral("essai-test deux")) {
+    texte += saisie::CaractereTape(c, texte, static_cast<int>(texte.size()));
+  }
+  QCOMPARE(texte, QStringLiteral("Essai-Test Deux"));
+  QCOMPARE(saisie::CaractereTape(QLatin1Char('b'), QStringLiteral("ab"), 1), QLatin1Char('b'));
+  QCOMPARE(saisie::CaractereTape(QLatin1Char('b'), QStringLiteral("a b"), 2), QLatin1Char('B'));
+
+  // "OK" needs both boxes; a blank counts.
+  nom->clear();
+  prenom->clear();
+  QVERIFY(!ok->isEnabled());
+  Tape(nom, QStringLiteral(" "));
+  QVERIFY(!ok->isEnabled());
+  Tape(prenom, QStringLiteral("a"));
+  QVERIFY(ok->isEnabled());
+
+  // Enter in a filled surname box moves on while "OK" is still disabled.
+  prenom->clear();
+  nom->setFocus();
+  QTest::keyClick(nom, Qt::Key_Return);
+  QCOMPARE(QApplication::focusWidget(), prenom);
+}
+
+void TestShell::okEnablesMenuAndClosingAsks() {
+  auto fenetre = NouvelleFenetre();
+  const auto entrees = fenetre->findChildren<QAction*>();
+  QStringList noms;
+  for (QAction* a : entrees) {
+    if (!a->objectName().isEmpty()) {
+      noms << a->objectName();
+      QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+    }
+  }
+  QCOMPARE(noms.size(), 6);
+  QVERIFY(fenetre->toolTip().isEmpty());
+
+  // Before "OK" the window closes without a question.
+  bool demande = false;
+  QTimer::singleShot(0, [&] { demande = QApplication::activeModalWidget() != nullptr; });
+  QVERIFY(fenetre->close());
+  QVERIFY(!demande);
+
+  fenetre = NouvelleFenetre();
+  auto* nom = fenetre->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+  auto* prenom = fenetre->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+  Tape(nom, QStringLiteral("dupont"));
+  QTest::keyClick(nom, Qt::Key_Return);
+  Tape(prenom, QStringLiteral("marie"));
+  QTest::keyClick(prenom, Qt::Key_Return);
+  QCOMPARE(commune::Etat().NomEleve, std::string("DUPONT"));
+  QCOMPARE(commune::Etat().PrenomEleve, std::string("Marie"));
+  for (QAction* a : fenetre->findChildren<QAction*>()) {
+    if (!a->objectName().isEmpty()) QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+  }
+  QVERIFY(!fenetre->findChild<QWidget*>(QStringLiteral("Panel1"))->isVisible());
+
+  // Once identified, closing asks; "&Non" keeps the window.
+  QString question;
+  QString titre;
+  RepondBoite(QStringLiteral("&Non"), &question, &titre);
+  QVERIFY(!fenetre->close());
+  QCOMPARE(question, QStringLiteral("Voulez-vous vraiment quitter le logiciel ?"));
+  QCOMPARE(titre, QStringLiteral("Confirmation"));
+  RepondBoite(QStringLiteral("&Oui"));
+  QVERIFY(fenetre->close());
+}
+
+void TestShell::reportOnCtrlF3() {
+  auto fenetre = NouvelleFenetre();
+  auto& etat = commune::Etat();
+  etat.JustesNiveau = {0, 3, 2, 0};
+  etat.ExercicesNiveau = {0, 4, 2, 1};
+  etat.NbExercices = 7;
+
+  // Works before identification; Ctrl+Alt+F3 and F3 alone do nothing.
+  QString texte;
+  QString titre;
+  RepondBoite(QStringLiteral("OK"), &texte, &titre);
+  QTest::keyClick(fenetre.get(), Qt::Key_F3, Qt::ControlModifier);
+  QCOMPARE(titre, QStringLiteral("Information"));
+  QVERIFY2(texte.startsWith(QStringLiteral("  \n")), qPrintable(texte));
+  QVERIFY2(texte.endsWith(QStringLiteral("         Note = 12.7 / 20")), qPrintable(texte));
+  QCOMPARE(fenetre->Note(), QStringLiteral("12.7"));
+  Reactive(fenetre.get());
+
+  for (auto modificateurs : {Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier),
+                             Qt::KeyboardModifiers(Qt::NoModifier)}) {
+    bool boite = false;
+    QTimer::singleShot(0, [&] {
+      boite = QApplication::activeModalWidget() != nullptr;
+      if (boite) QApplication::activeModalWidget()->close();
+    });
+    QTest::keyClick(fenetre.get(), Qt::Key_F3, modificateurs);
+    QTest::qWait(10);
+    QVERIFY(!boite);
+  }
+  Reactive(fenetre.get());
+
+  // The hint shows once an answer was judged and this window is active.
+  QTRY_COMPARE(fenetre->toolTip(), QStringLiteral("CTRL - F3 pour obtenir la note"));
+}
+
+void TestShell::saveFileBytesAndView() {
+  QFile::remove(m_dossier.filePath(QStringLiteral("ZORB.LOC")));
+  auto fenetre = NouvelleFenetre();
+  QCOMPARE(fenetre->FichierSauvegarde(), m_dossier.filePath(QStringLiteral("ZORB.LOC")));
+
+  QString texte;
+  RepondBoite(QStringLiteral("OK"), &texte);
+  QTest::keyClick(fenetre.get(), Qt::Key_F3, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(texte, QStringLiteral("Le fichier de sauvegarde n'existe pas !"));
+  Reactive(fenetre.get());
+
+  auto& etat = commune::Etat();
+  etat.NomEleve = "LEF\xC8VRE";
+  etat.PrenomEleve = "Zo\xE9";
+  etat.JustesNiveau = {0, 3, 2, 0};
+  etat.ExercicesNiveau = {0, 4, 2, 1};
+  etat.NbExercices = 7;
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  fenetre->EcritSauvegarde(QDateTime(QDate(2026, 12, 7), QTime(14, 5, 9)));
+  QFile fichier(fenetre->FichierSauvegarde());
+  QVERIFY(fichier.open(QIODevice::ReadOnly));
+  QCOMPARE(fichier.readAll(),
+           QByteArray("LEF\xC8VRE Zo\xE9  [07/12/2026 14:05:09]      Note = 12.7\r\n"));
+  fichier.close();
+  // At midnight exactly the time is left out.
+  QCOMPARE(sauvegarde::TexteDateHeure(QDateTime(QDate(2026, 12, 7), QTime(0, 0)), QLocale()),
+           QStringLiteral("07/12/2026"));
+  QLocale::setDefault(QLocale::c());
+
+  // Ctrl+Shift+F3 shows the line in the titled panel.
+  auto* panneau = fenetre->findChild<zorb::TWinPanel*>(QStringLiteral("WinPanel1"));
+  auto* liste = fenetre->findChild<QListWidget*>(QStringLiteral("ListBox1"));
+  liste->clear();
+  QTest::keyClick(fenetre.get(), Qt::Key_F3, Qt::ControlModifier | Qt::ShiftModifier);
+  QVERIFY(panneau->isVisible());
+  QCOMPARE(panneau->Titre(), QStringLiteral("Fichier de sauvegarde"));
+  QCOMPARE(liste->count(), 1);
+  QCOMPARE(liste->item(0)->text(),
+           QStringLiteral("LEFÈVRE Zoé  [07/12/2026 14:05:09]      Note = 12.7"));
+
+  // A folder that cannot be written leaves the previous file whole.
+  QVERIFY(!sauvegarde::EcritLignes(QStringLiteral("/proc/zorb/ZORB.LOC"), "x\r\n"));
+}
+
+void TestShell::dataFolderFallsBackWhenProgramFolderIsReadOnly() {
+  const QString utilisateur = m_dossier.filePath(QStringLiteral("donnees/zorb"));
+  struct Cas {
+    const char* nom;
+    QString programme;
+    QString attendu;
+  };
+  // Nobody, not even the superuser, creates files under /proc.
+  const Cas cas[] = {
+      {"writable program folder", m_dossier.path(), m_dossier.path()},
+      {"read-only program folder", QStringLiteral("/proc"), utilisateur},
+      {"missing program folder", m_dossier.filePath(QStringLiteral("absent")), utilisateur},
+  };
+  for (const Cas& c : cas) {
+    QCOMPARE(sauvegarde::DossierDonnees(c.programme, utilisateur), c.attendu);
+  }
+  QVERIFY(QFileInfo(utilisateur).isDir());
+
+  // The window then keeps both files in the user's folder.
+  auto fenetre = std::make_unique<zorb::TMenuForm>();
+  fenetre->setDossierProgramme(QStringLiteral("/proc"));
+  fenetre->show();
+  fenetre->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
+  const QString donnees = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QCOMPARE(fenetre->FichierSauvegarde(), donnees + QStringLiteral("/ZORB.LOC"));
+  QCOMPARE(QString::fromStdString(commune::Etat().FichierScores),
+           donnees + QStringLiteral("/ZORB.SCO"));
+}
+
+void TestShell::focusHighlightFollowsFocus() {
+  auto fenetre = NouvelleFenetre();
+  auto* nom = fenetre->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+  auto* prenom = fenetre->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+  auto* ok = fenetre->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+  const QColor jaune(255, 255, 191);
+  const QColor blanc = prenom->palette().color(QPalette::Base);
+  QVERIFY(blanc != jaune);
+
+  nom->setFocus();
+  QTRY_COMPARE(nom->palette().color(QPalette::Base), jaune);
+  prenom->setFocus();
+  QTRY_COMPARE(prenom->palette().color(QPalette::Base), jaune);
+  QCOMPARE(nom->palette().color(QPalette::Base), blanc);
+  // A button keeps its colour and gives the edit box its own back.
+  const QColor bouton = ok->palette().color(ok->backgroundRole());
+  ok->setFocus();
+  QTRY_COMPARE(prenom->palette().color(QPalette::Base), blanc);
+  QCOMPARE(ok->palette().color(ok->backgroundRole()), bouton);
+}
+
+void TestShell::instanceBlockRules() {
+  const QString dossier = m_dossier.path();
+  const QString nom = instance::NomBloc(QStringLiteral("/opt/zorb/zorb"));
+  QCOMPARE(nom, instance::NomBloc(QStringLiteral("/opt/zorb/zorb")));
+  QVERIFY(nom != instance::NomBloc(QStringLiteral("/home/eleve/zorb")));
+  QVERIFY(!nom.contains(QLatin1Char('/')));
+
+  std::vector<std::uint32_t> actives;
+  const auto activer = [&](std::uint32_t wnd, const QString&) { actives.push_back(wnd); };
+
+  auto premier = std::make_unique<instance::GardeInstance>(dossier, nom, activer);
+  QVERIFY(!premier->CheckPreviousInstance(0, 1));
+  premier->PublieFenetre(1234);
+  QCOMPARE(premier->Lit().Count, 1);
+  QCOMPARE(premier->Lit().Wnd, 1234u);
+
+  // The same file again: stops, brings the first forward, Count unchanged,
+  // and not decreased when the deferred copy ends.
+  {
+    instance::GardeInstance second(dossier, nom, activer);
+    QVERIFY(second.CheckPreviousInstance(99, 1));
+    QVERIFY(!second.Registered());
+    QCOMPARE(actives, std::vector<std::uint32_t>{1234});
+  }
+  QCOMPARE(premier->Lit().Count, 1);
+
+  // Another file runs on its own.
+  instance::GardeInstance ailleurs(dossier, instance::NomBloc(QStringLiteral("/b/zorb")), activer);
+  QVERIFY(!ailleurs.CheckPreviousInstance(7, 1));
+
+  // A block left with a wrong count by a copy that died (no holder left)
+  // does not stop the next start.
+  premier.reset();
+  QFile bloc(dossier + QLatin1Char('/') + nom);
+  QVERIFY(bloc.open(QIODevice::ReadWrite));
+  QCOMPARE(bloc.readAll(), QByteArray("\xD2\x04\0\0\0\0\0\0", 8));
+  bloc.seek(4);
+  bloc.write(QByteArray("\x05\0\0\0", 4));
+  bloc.close();
+  instance::GardeInstance nouveau(dossier, nom, activer);
+  QVERIFY(!nouveau.CheckPreviousInstance(55, 1));
+  QCOMPARE(nouveau.Lit().Count, 1);
+  QCOMPARE(nouveau.Lit().Wnd, 55u);
+  QCOMPARE(actives.size(), std::size_t{1});
+}
+
+QTEST_MAIN(TestShell)
+#include "test_shell.moc"
