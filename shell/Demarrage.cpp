@@ -8,6 +8,13 @@
 #include <system_error>
 
 #include "common/Commune.h"
+#include "doc/Udoc.h"
+#include "exercises/UTabMasse.h"
+#include "exercises/UTabPoids.h"
+#include "exercises/U_g.h"
+#include "exercises/U_masse.h"
+#include "exercises/U_poids.h"
+#include "scores/Uscore.h"
 #include "shell/CheckPrevious.h"
 #include "shell/Fenetres.h"
 #include "shell/Uabout.h"
@@ -42,15 +49,19 @@ void CreeFenetres() {
   Fenetres& f = fenetres();
   // The order of creation is the order of this list.
   f.MenuForm = new TMenuForm();
-  QWidget* menu = f.MenuForm;
-  // ScorForm, M_Form, P_Form and g_Form come here, in that order.
-  f.AboutForm = new TAboutForm(menu);
-  // DocForm, TabMasseForm and TabPoidsForm come here, in that order.
+  f.ScorForm = new TScorForm();
+  f.M_Form = new TM_Form();
+  f.P_Form = new TP_Form();
+  f.g_Form = new Tg_Form();
+  f.AboutForm = new TAboutForm();
+  f.DocForm = new doc::TDocForm();
+  f.TabMasseForm = new TTabMasseForm();
+  f.TabPoidsForm = new TTabPoidsForm();
 }
 
 void DetruitFenetres() {
   Fenetres& f = fenetres();
-  // Reverse order; the main window last, as the owner of the dialogs.
+  // Reverse order; the main window last.
   QWidget* liste[] = {f.TabPoidsForm, f.TabMasseForm, f.DocForm, f.AboutForm,
                       f.g_Form,       f.P_Form,       f.M_Form,  f.ScorForm};
   f = Fenetres{.MenuForm = f.MenuForm};

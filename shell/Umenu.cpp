@@ -28,6 +28,7 @@
 #include "controls/FontImag.h"
 #include "controls/Texte.h"
 #include "controls/WinPanel.h"
+#include "scores/Uscore.h"
 #include "shell/Boites.h"
 #include "shell/Fenetres.h"
 #include "shell/KbdLock.h"
@@ -449,7 +450,7 @@ void TMenuForm::FormActivate() {
   const QString erreur = RechargeChampions();
   if (!erreur.isEmpty() && !m_erreurMontree) {
     m_erreurMontree = true;
-    QTimer::singleShot(0, this, [this, erreur] { Boites::Erreur(this, erreur); });
+    QTimer::singleShot(0, this, [this, erreur] { TScorForm::MontreErreur(this, erreur); });
   } else {
     m_erreurMontree = false;
   }
