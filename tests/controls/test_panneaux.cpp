@@ -259,6 +259,11 @@ private slots:
     QVERIFY(libelle.width() > vide.width());
     QCOMPARE(QAccessible::queryAccessibleInterface(&libelle)->text(QAccessible::Name),
              QString("Pour toute suggestion"));
+    // Without accelerator display the "&" is shown, so the text is wider.
+    libelle.setText("A&B");
+    const int avecAccelerateur = libelle.width();
+    libelle.setShowAccelChar(false);
+    QVERIFY(libelle.width() > avecAccelerateur);
   }
 
   // Every control in one window, saved as a picture to look at.
