@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The pupil types both names and presses Enter: the menu opens the champions
+# window (it did nothing before); closing asks "Voulez-vous vraiment quitter
+# le logiciel ?" and "&Oui" ends the program.
+set -euo pipefail
+tmp="$(mktemp -d)"
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+cp "$ZORB_BIN" "$tmp/zorb"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+"$tmp/zorb" & pid=$!
+win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n1)"
+[ -n "$win" ] || fail "no window"
+xdotool windowactivate --sync "$win"
+
+xdotool key alt+s
+sleep 1
+! visible "Les champions" || fail "menu enabled before identification"
+
+xdotool type --delay 40 "dupont"
+xdotool key Return
+xdotool type --delay 40 "marie"
+xdotool key Return
+sleep 0.5
+xdotool key alt+s
+timeout 10 xdotool search --sync --onlyvisible --name "Les champions" >/dev/null ||
+  fail "menu not enabled after identification"
+xdotool key Escape
+sleep 0.5
+
+xdotool key alt+f
+box="$(timeout 10 xdotool search --sync --onlyvisible --name '^Confirmation$' | head -n1)" ||
+  fail "no confirmation"
+[ -n "$box" ] || fail "no confirmation"
+xdotool key alt+o
+for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "program still running after \"&Oui\""
+rc=0; wait "$pid" || rc=$?; pid=""
+[ "$rc" -eq 0 ] || fail "exit status $rc"
+echo "1 passed, 0 failed"

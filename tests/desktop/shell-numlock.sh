@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The main window switches Num Lock on when it is off, leaves it on when it
+# is on, and never changes Caps Lock or Scroll Lock.
+set -euo pipefail
+tmp="$(mktemp -d)"
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+cp "$ZORB_BIN" "$tmp/zorb"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+lock() { xset q | grep -o "$1: *[a-z]*" | awk '{print $NF}'; }
+run_once() {
+  "$tmp/zorb" & pid=$!
+  [ -n "$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n1)" ] ||
+    fail "no window"
+  sleep 1
+  kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
+}
+
+[ "$(lock 'Num Lock')" = off ] || xdotool key Num_Lock
+xdotool key Caps_Lock
+[ "$(lock 'Num Lock')" = off ] && [ "$(lock 'Caps Lock')" = on ] || fail "set-up"
+
+run_once
+[ "$(lock 'Num Lock')" = on ] || fail "Num Lock not switched on"
+[ "$(lock 'Caps Lock')" = on ] || fail "Caps Lock changed"
+[ "$(lock 'Scroll Lock')" = off ] || fail "Scroll Lock changed"
+
+run_once
+[ "$(lock 'Num Lock')" = on ] || fail "Num Lock switched off when it was on"
+[ "$(lock 'Caps Lock')" = on ] || fail "Caps Lock changed"
+echo "1 passed, 0 failed"
