@@ -476,6 +476,7 @@ void TExercice::BasculeTable(QWidget* table) {
   if (table->isVisible()) {
     table->close();
   } else {
+    if (auto* t = qobject_cast<TTabConversion*>(table)) t->PlaceSous(frameGeometry());
     table->show();
     table->raise();
   }

@@ -299,6 +299,20 @@ void TTabConversion::FormClose() {
   btnEffaceTableauClick();
 }
 
+void TTabConversion::PlaceSous(const QRect& fenetre) {
+  if (m_dejaCentre) return;
+  const QScreen* ecran = screen();
+  if (!ecran) return;
+  const QRect bureau = ecran->availableGeometry();
+  QRect cadre = frameGeometry();
+  cadre.moveCenter(fenetre.center());
+  cadre.moveTop(fenetre.bottom() + 8);
+  if (!bureau.contains(cadre)) cadre.moveBottom(fenetre.top() - 8);
+  if (!bureau.contains(cadre)) return;
+  move(cadre.topLeft());
+  m_dejaCentre = true;
+}
+
 void TTabConversion::closeEvent(QCloseEvent* e) {
   FormClose();
   e->accept();

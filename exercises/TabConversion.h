@@ -131,6 +131,9 @@ public:
   // Empties every box and puts the comma before the first box.
   void btnEffaceTableauClick();
   void FormClose();
+  // The first showing puts the table just under the window that opens it (so
+  // it hides neither question nor answer), or centred when there is no room.
+  void PlaceSous(const QRect& fenetre);
 
   [[nodiscard]] const DonneesTableau& Donnees() const { return m_donnees; }
   [[nodiscard]] const std::vector<CaseChiffre*>& Cases() const { return m_cases; }

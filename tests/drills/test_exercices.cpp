@@ -1,5 +1,7 @@
 // The drill windows driven through their own handlers, with scripted draws.
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -70,6 +72,10 @@ private slots:
     QCOMPARE(Etat().NbExercices, 0);
     // Only the characters of a number are typed; a comma becomes a point.
     Tape(m.edit1, QStringLiteral("a-+0,0x35"));
+    QCOMPARE(m.edit1->text(), QStringLiteral("0.035"));
+    // Pasting would bypass the filter: refused.
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    QTest::keyClick(m.edit1, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m.edit1->text(), QStringLiteral("0.035"));
     QVERIFY(m.BBConf->isEnabled());
     Entree(m.edit1);
