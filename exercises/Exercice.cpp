@@ -506,6 +506,14 @@ void TExercice::FormClose() {
   if (m_p.tablePoids && f.TabPoidsForm) f.TabPoidsForm->close();
 }
 
+int TExercice::exec() {
+  // Window modality blocks only the windows this one belongs to: it needs
+  // the main window as parent, and leaves the tables free.
+  if (!parentWidget())
+    if (QWidget* menu = zorb::fenetres().MenuForm) setParent(menu, windowFlags());
+  return QDialog::exec();
+}
+
 void TExercice::done(int resultat) {
   FormClose();
   QDialog::done(resultat);

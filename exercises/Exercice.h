@@ -187,6 +187,8 @@ protected:
   bool eventFilter(QObject* objet, QEvent* e) override;
 
 public:
+  // Shown modally over the main window, whoever created it.
+  int exec() override;
   void done(int resultat) override;
 
 private:

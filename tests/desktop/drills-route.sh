@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# The road of one exercise against the real program: DUPONT Marie, "&Masse",
+# the question read through the accessibility tree (as a screen reader reads
+# it), the answer typed with a comma, Enter, "C'est juste !" and 15 points.
+# Then a digit dragged from a tile into the mass table beside the modal drill,
+# and one verdict of each kind in the three drills, with screenshots.
+set -euo pipefail
+
+# The accessibility tree lives on a session bus of its own.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  exec dbus-run-session -- bash "$0" "$@"
+fi
+
+ici="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+py=/usr/bin/python3
+lit() { "$py" "$ici/drills_atspi.py" "$@"; }
+sortie="${ZORB_BUILD_DIR}/desktop-drills"
+mkdir -p "$sortie"
+travail="$(mktemp -d)"
+programme=""
+bus=""
+fin() {
+  [ -n "$programme" ] && kill "$programme" 2>/dev/null || true
+  [ -n "$bus" ] && kill "$bus" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$travail"
+}
+trap fin EXIT
+echoue() {
+  echo "ECHEC : $*" >&2
+  import -window root "$sortie/echec.png" || true
+  exit 1
+}
+photo() { sleep 0.5; import -window root "$sortie/$1.png"; }
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+bus=$!
+sleep 1
+
+# The program keeps its files beside itself: run a copy in a scratch folder.
+cp "$ZORB_BIN" "$travail/zorb"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$travail/zorb" >"$sortie/zorb.log" 2>&1 &
+programme=$!
+
+lit attend "Nom" 30 >/dev/null || echoue "fenêtre principale"
+fenetre="$(xdotool search --sync --onlyvisible --pid "$programme" | head -n1)"
+xdotool windowactivate --sync "$fenetre" || true
+read -r x y < <(lit centre "Nom")
+xdotool mousemove "$x" "$y" click 1
+xdotool type --delay 60 "DUPONT"
+read -r x y < <(lit centre "Prénom")
+xdotool mousemove "$x" "$y" click 1
+xdotool type --delay 60 "Marie"
+xdotool key Return
+sleep 0.5
+
+# "&Masse": a level-1 question, read from the window. Until its answer has a
+# decimal comma, close the window (a pending question counts nothing) and
+# open it again for a new question.
+reponse=""
+for essai in $(seq 1 30); do
+  xdotool key alt+m
+  lit attend " Juste : 0/0" >/dev/null || echoue "fenêtre Masse"
+  donnee="$(lit nom "Donnée de la question")"
+  unite="$(lit nom "Unité de la réponse")"
+  reponse="$(lit convertit "$donnee" "$unite")"
+  echo "question : $donnee en $unite ; réponse : $reponse"
+  case "$reponse" in *,*) break ;; esac
+  xdotool key Escape
+  sleep 0.5
+done
+case "$reponse" in *,*) ;; *) echoue "aucune question à réponse décimale" ;; esac
+xdotool type --delay 80 "$reponse"
+[ "$(lit texte "Réponse")" = "${reponse//,/.}" ] || echoue "la virgule n'est pas devenue un point"
+xdotool key Return
+lit attend "C'est juste !" >/dev/null || echoue "verdict"
+lit attend " Score : 15" >/dev/null || echoue "score"
+lit attend " Juste : 1/1" >/dev/null || echoue "compte"
+photo masse-juste
+
+# The mass table beside the modal drill: drag the tile " 7 " onto a box.
+read -r x y < <(lit centre "tableau des masses")
+xdotool mousemove "$x" "$y" click 1
+lit attend "case 5" >/dev/null || echoue "tableau des masses"
+read -r tx ty < <(lit centre "chiffre 7")
+read -r cx cy < <(lit centre "case 5")
+xdotool mousemove "$tx" "$ty" mousedown 1
+for pas in 1 2 3 4 5 6 7 8; do
+  xdotool mousemove $((tx + (cx - tx) * pas / 8)) $((ty + (cy - ty) * pas / 8))
+  sleep 0.05
+done
+xdotool mouseup 1
+sleep 0.3
+[ "$(lit texte "case 5")" = "7" ] || echoue "le chiffre glissé n'est pas dans la case"
+photo tableau-masse
+
+# The next question empties the open table.
+read -r x y < <(lit centre "Continuer")
+xdotool mousemove "$x" "$y" click 1
+sleep 0.3
+[ -z "$(lit texte "case 5")" ] || echoue "le tableau n'est pas vidé par la question suivante"
+read -r x y < <(lit centre "Fermer")
+xdotool mousemove "$x" "$y" click 1
+sleep 0.5
+
+# "&Poids": a right value written with a needless zero is badly written.
+xdotool key alt+p
+lit attend "~ Score : " >/dev/null || echoue "fenêtre Poids"
+donnee="$(lit nom "Donnée de la question")"
+unite="$(lit nom "Unité de la réponse")"
+reponse="$(lit convertit "$donnee" "$unite")"
+case "$reponse" in *,*) reponse="${reponse}0" ;; *) reponse="${reponse},0" ;; esac
+xdotool type --delay 80 "$reponse"
+xdotool key Return
+lit attend "Juste mais mal écrit ! C'est :" >/dev/null || echoue "verdict mal écrit"
+read -r x y < <(lit centre "tableau des poids")
+xdotool mousemove "$x" "$y" click 1
+lit attend "case 11" >/dev/null || echoue "tableau des poids"
+photo poids-mal-ecrit
+read -r x y < <(lit centre "Fermer")
+xdotool mousemove "$x" "$y" click 1
+sleep 0.5
+
+# "&Relation entre Poids et Masse": a wrong answer shows the worked solution.
+xdotool key alt+r
+lit attend "~ Score : " >/dev/null || echoue "fenêtre Relation"
+xdotool type --delay 80 "0,00001"
+xdotool key Return
+lit attend "Hélas c'est faux ! C'est :" >/dev/null || echoue "verdict faux"
+photo relation-faux
+echo "captures dans $sortie"
