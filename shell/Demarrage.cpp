@@ -92,7 +92,10 @@ int Lance(int argc, char* argv[]) {
 
   // 3. The windows; only the main menu is shown.
   CreeFenetres();
-  QWidget* menu = fenetres().MenuForm;
+  auto* menu = static_cast<TMenuForm*>(fenetres().MenuForm);
+  // Closing the main menu ends the program, whatever else is still shown.
+  QObject::connect(menu, &TMenuForm::Fermee, &application, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
   menu->show();
   garde.PublieFenetre(static_cast<std::uint32_t>(menu->winId()));
   instance::ServeurActivation serveur(garde.CheminSocket(), [menu] { Reactive(menu); });

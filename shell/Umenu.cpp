@@ -600,6 +600,7 @@ void TMenuForm::FormClose() {
   if (note) EcritSauvegarde(QDateTime::currentDateTime());
   // Enters the pupil's result into the champions table and saves it.
   EnregistreChampions();
+  emit Fermee();
 }
 
 }  // namespace zorb

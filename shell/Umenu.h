@@ -79,6 +79,10 @@ public:
   // True once "OK" was pressed.
   [[nodiscard]] bool Identifie() const;
 
+signals:
+  // The window closed for good: the program ends.
+  void Fermee();
+
 protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* objet, QEvent* event) override;

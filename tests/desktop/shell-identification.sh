@@ -14,9 +14,25 @@ cp "$ZORB_BIN" "$tmp/zorb"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+window_of() { # the visible window of a process; searches again when a window
+  # vanishes during a search (xdotool then fails)
+  for _ in $(seq 1 200); do
+    w="$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1)" || true
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+}
+find_named() { # find_named TITLE: the visible window with that title, waiting for it
+  for _ in $(seq 1 100); do
+    w="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)" || true
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
 
 "$tmp/zorb" & pid=$!
-win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n1)"
+win="$(window_of "$pid")" || true
 [ -n "$win" ] || fail "no window"
 xdotool windowactivate --sync "$win"
 
@@ -30,15 +46,13 @@ xdotool type --delay 40 "marie"
 xdotool key Return
 sleep 0.5
 xdotool key alt+s
-timeout 10 xdotool search --sync --onlyvisible --name "Les champions" >/dev/null ||
+find_named "Les champions" >/dev/null ||
   fail "menu not enabled after identification"
 xdotool key Escape
 sleep 0.5
 
 xdotool key alt+f
-box="$(timeout 10 xdotool search --sync --onlyvisible --name '^Confirmation$' | head -n1)" ||
-  fail "no confirmation"
-[ -n "$box" ] || fail "no confirmation"
+find_named '^Confirmation$' >/dev/null || fail "no confirmation"
 xdotool key alt+o
 for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "program still running after \"&Oui\""

@@ -12,11 +12,18 @@ trap cleanup EXIT
 cp "$ZORB_BIN" "$tmp/zorb"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+window_of() { # the visible window of a process; searches again when a window
+  # vanishes during a search (xdotool then fails)
+  for _ in $(seq 1 200); do
+    w="$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1)" || true
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+}
 lock() { xset q | grep -o "$1: *[a-z]*" | awk '{print $NF}'; }
 run_once() {
   "$tmp/zorb" & pid=$!
-  [ -n "$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n1)" ] ||
-    fail "no window"
+  [ -n "$(window_of "$pid")" ] || fail "no window"
   sleep 1
   kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
 }

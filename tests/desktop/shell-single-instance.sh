@@ -16,7 +16,14 @@ cp "$ZORB_BIN" "$tmp/a/zorb"
 cp "$ZORB_BIN" "$tmp/b/zorb"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-window_of() { timeout 20 xdotool search --sync --onlyvisible --pid "$1" | head -n1; }
+window_of() { # the visible window of a process; searches again when a window
+  # vanishes during a search (xdotool then fails)
+  for _ in $(seq 1 200); do
+    w="$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1)" || true
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+}
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | grep -o 'Iconic\|Normal' | head -n1; }
 wait_for() { # wait_for SECONDS COMMAND...: until the command succeeds
   local n=$(($1 * 10)); shift
@@ -27,7 +34,7 @@ is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 is_state() { [ "$(wm_state "$1")" = "$2" ]; }
 
 "$tmp/a/zorb" & pa=$!; pids+=("$pa")
-wa="$(window_of "$pa")"
+wa="$(window_of "$pa")" || true
 [ -n "$wa" ] || fail "first copy shows no window"
 
 xdotool windowminimize "$wa"
@@ -43,7 +50,7 @@ wait_for 10 is_active "$wa" || fail "first copy not active"
 kill -0 "$pa" || fail "first copy ended"
 
 "$tmp/b/zorb" & pb=$!; pids+=("$pb")
-wb="$(window_of "$pb")"
+wb="$(window_of "$pb")" || true
 [ -n "$wb" ] && [ "$wb" != "$wa" ] || fail "copy in another folder shows no window"
 kill -0 "$pb" || fail "copy in another folder ended"
 kill "$pb"
@@ -51,7 +58,7 @@ kill "$pb"
 kill -9 "$pa"
 wait "$pa" 2>/dev/null || true
 "$tmp/a/zorb" & pc=$!; pids+=("$pc")
-wc="$(window_of "$pc")"
+wc="$(window_of "$pc")" || true
 [ -n "$wc" ] || fail "start after the first copy was killed shows no window"
 kill -0 "$pc" || fail "start after the first copy was killed ended"
 echo "1 passed, 0 failed"
