@@ -65,11 +65,20 @@ const QString TitreConfirmation = QStringLiteral("Confirmation");
 const QString AdresseCatalogue = QStringLiteral("https://www.zorb-logiciels.fr/catalogue");
 constexpr int IntervalleTimer = 200;
 
-// Links to the champions window, once it exists.
-QString RechargeChampions() {
-  return {};
+TScorForm* Champions() {
+  return qobject_cast<TScorForm*>(fenetres().ScorForm);
 }
-void EnregistreChampions() {}
+
+// Loads the scores file into the champions grid; the error text, if any.
+QString RechargeChampions() {
+  TScorForm* champions = Champions();
+  return champions ? champions->RechargeDepuisFichier() : QString();
+}
+
+// Enters the pupil's result into the champions table and saves it; silent.
+void EnregistreChampions() {
+  if (TScorForm* champions = Champions()) champions->EnregistreEnFermant();
+}
 
 QFont Police(const QString& famille, int pixels) {
   QFont police(famille);

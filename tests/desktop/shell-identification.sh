@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The pupil types both names and presses Enter: the menu opens the champions
 # window (it did nothing before); closing asks "Voulez-vous vraiment quitter
-# le logiciel ?" and "&Oui" ends the program.
+# le logiciel ?" and "&Oui" ends the program, storing the champions table.
 set -euo pipefail
 tmp="$(mktemp -d)"
 pid=""
@@ -58,4 +58,8 @@ for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "program still running after \"&Oui\""
 rc=0; wait "$pid" || rc=$?; pid=""
 [ "$rc" -eq 0 ] || fail "exit status $rc"
+# The champions table is stored beside the program; without a judged answer
+# there is no save file.
+grep -q "Nom" "$tmp/ZORB.SCO" || fail "no scores file"
+[ ! -e "$tmp/ZORB.LOC" ] || fail "save file written without a judged answer"
 echo "1 passed, 0 failed"

@@ -18,7 +18,9 @@
 
 #include "common/Commune.h"
 #include "controls/WinPanel.h"
+#include "scores/Uscore.h"
 #include "shell/CheckPrevious.h"
+#include "shell/Fenetres.h"
 #include "shell/Saisie.h"
 #include "shell/Sauvegarde.h"
 #include "shell/Surlignage.h"
@@ -66,6 +68,8 @@ private slots:
   void reportOnCtrlF3();
   void saveFileBytesAndView();
   void dataFolderFallsBackWhenProgramFolderIsReadOnly();
+  void closingStoresChampionsAndSaveFile();
+  void unreadableScoresFileReportedOnce();
   void focusHighlightFollowsFocus();
   void instanceBlockRules();
 
@@ -299,6 +303,62 @@ void TestShell::dataFolderFallsBackWhenProgramFolderIsReadOnly() {
            donnees + QStringLiteral("/ZORB.SCO"));
 }
 
+void TestShell::closingStoresChampionsAndSaveFile() {
+  QFile::remove(m_dossier.filePath(QStringLiteral("ZORB.SCO")));
+  QFile::remove(m_dossier.filePath(QStringLiteral("ZORB.LOC")));
+  zorb::fenetres().ScorForm = new zorb::TScorForm();
+  auto fenetre = NouvelleFenetre();
+  Tape(fenetre->findChild<QLineEdit*>(QStringLiteral("Edit1")), QStringLiteral("dupont"));
+  Tape(fenetre->findChild<QLineEdit*>(QStringLiteral("Edit2")), QStringLiteral("marie"));
+  fenetre->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+  auto& etat = commune::Etat();
+  etat.JustesNiveau = {0, 1, 0, 0};
+  etat.ExercicesNiveau = {0, 1, 0, 0};
+  etat.NbExercices = 1;
+  etat.Score = 15;
+
+  RepondBoite(QStringLiteral("&Oui"));
+  QVERIFY(fenetre->close());
+  QFile scores(m_dossier.filePath(QStringLiteral("ZORB.SCO")));
+  QVERIFY(scores.open(QIODevice::ReadOnly));
+  const QByteArray table = scores.readAll();
+  QVERIFY2(table.contains("0,1,DUPONT\r\n1,1,Marie\r\n2,1,15\r\n"), table.constData());
+  QFile note(m_dossier.filePath(QStringLiteral("ZORB.LOC")));
+  QVERIFY(note.open(QIODevice::ReadOnly));
+  QVERIFY(note.readAll().startsWith("DUPONT Marie  ["));
+
+  delete zorb::fenetres().ScorForm;
+  zorb::fenetres().ScorForm = nullptr;
+}
+
+void TestShell::unreadableScoresFileReportedOnce() {
+  QFile fichier(m_dossier.filePath(QStringLiteral("ZORB.SCO")));
+  QVERIFY(fichier.open(QIODevice::WriteOnly));
+  fichier.write("pas une table\r\n");
+  fichier.close();
+  zorb::fenetres().ScorForm = new zorb::TScorForm();
+
+  // The error box closing activates the window again: no second box.
+  int boites = 0;
+  QTimer veille;
+  connect(&veille, &QTimer::timeout, [&] {
+    if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++boites;
+      boite->buttons().first()->click();
+    }
+  });
+  veille.start(20);
+  auto fenetre = NouvelleFenetre();
+  QTRY_COMPARE(boites, 1);
+  Reactive(fenetre.get());
+  QTest::qWait(200);
+  QCOMPARE(boites, 1);
+
+  delete zorb::fenetres().ScorForm;
+  zorb::fenetres().ScorForm = nullptr;
+  QFile::remove(fichier.fileName());
+}
+
 void TestShell::focusHighlightFollowsFocus() {
   auto fenetre = NouvelleFenetre();
   auto* nom = fenetre->findChild<QLineEdit*>(QStringLiteral("Edit1"));
@@ -364,6 +424,12 @@ void TestShell::instanceBlockRules() {
   QCOMPARE(nouveau.Lit().Count, 1);
   QCOMPARE(nouveau.Lit().Wnd, 55u);
   QCOMPARE(actives.size(), std::size_t{1});
+
+  // Without a global window id the first copy is asked on its socket.
+  int appels = 0;
+  instance::ServeurActivation serveur(nouveau.CheminSocket(), [&] { ++appels; });
+  instance::ActiveCopie(0, nouveau.CheminSocket());
+  QTRY_COMPARE(appels, 1);
 }
 
 QTEST_MAIN(TestShell)
