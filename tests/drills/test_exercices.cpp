@@ -14,6 +14,7 @@
 #include "controls/SlideBar.h"
 #include "controls/Unites.h"
 #include "controls/WinPanel.h"
+#include "doc/Udoc.h"
 #include "exercises/UTabMasse.h"
 #include "exercises/UTabPoids.h"
 #include "exercises/U_g.h"
@@ -86,6 +87,9 @@ private slots:
     QCOMPARE(m.P_score->text(), QStringLiteral(" Score : 15"));
     QVERIFY(!m.edit1->isEnabled() && !m.BBConf->isEnabled() && m.BBCont->isEnabled());
     QCOMPARE(Etat().JustesNiveau[1], 1);
+    // The help button asks the documentation for this drill's part.
+    m.BBAideClick();
+    QCOMPARE(Etat().PositionAide, doc::PositionAideMasse);
   }
 
   void niveauDeuxJustePuisMalEcrit() {
