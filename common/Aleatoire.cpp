@@ -6,9 +6,13 @@
 
 namespace commune {
 
-GenerateurAleatoire::GenerateurAleatoire() { GraineHorloge(); }
+GenerateurAleatoire::GenerateurAleatoire() {
+  GraineHorloge();
+}
 
-void GenerateurAleatoire::Graine(std::uint64_t graine) { m_moteur.seed(graine); }
+void GenerateurAleatoire::Graine(std::uint64_t graine) {
+  m_moteur.seed(graine);
+}
 
 void GenerateurAleatoire::GraineHorloge() {
   const auto maintenant = std::chrono::steady_clock::now().time_since_epoch().count() ^
@@ -22,7 +26,9 @@ int GenerateurAleatoire::r(int n) {
   return loi(m_moteur);
 }
 
-TirageScripte::TirageScripte(std::vector<int> tirages) { Ajoute(std::move(tirages)); }
+TirageScripte::TirageScripte(std::vector<int> tirages) {
+  Ajoute(std::move(tirages));
+}
 
 void TirageScripte::Ajoute(std::vector<int> tirages) {
   m_tirages.insert(m_tirages.end(), tirages.begin(), tirages.end());

@@ -8,7 +8,8 @@ QString VersQString(std::string_view cp1252) {
   QString sortie;
   sortie.reserve(static_cast<qsizetype>(cp1252.size()));
   for (const char c : cp1252)
-    sortie += QChar(static_cast<char16_t>(commune::Cp1252VersUnicode(static_cast<unsigned char>(c))));
+    sortie +=
+        QChar(static_cast<char16_t>(commune::Cp1252VersUnicode(static_cast<unsigned char>(c))));
   return sortie;
 }
 
@@ -34,6 +35,8 @@ std::string VersCp1252(const QString& texte) {
   return sortie;
 }
 
-bool TientEnCp1252(const QString& texte) { return VersCp1252Exact(texte).has_value(); }
+bool TientEnCp1252(const QString& texte) {
+  return VersCp1252Exact(texte).has_value();
+}
 
 }  // namespace zorb

@@ -51,13 +51,13 @@ enum class Genre { CalculPoids, CalculMasse, CalculConstante };
 struct QuestionRelation {
   int Niveau = 1;
   Genre Type = Genre::CalculPoids;
-  std::string Reponse;        // expected answer, normalised, not grouped
-  std::string Enonce;         // question line (Label1)
-  std::string Donnee;         // given quantity with unit (Unite1); empty for g
-  std::string UniteAttendue;  // "N", "kg" or "N/kg" (Unite2)
-  std::string Consigne;       // precision instruction (Label2)
+  std::string Reponse;                 // expected answer, normalised, not grouped
+  std::string Enonce;                  // question line (Label1)
+  std::string Donnee;                  // given quantity with unit (Unite1); empty for g
+  std::string UniteAttendue;           // "N", "kg" or "N/kg" (Unite2)
+  std::string Consigne;                // precision instruction (Label2)
   std::string Ligne1, Ligne2, Ligne3;  // worked solution (L1..L3)
-  std::string Solution;       // answer line of the verdict panel (U_rep)
+  std::string Solution;                // answer line of the verdict panel (U_rep)
 };
 
 inline constexpr int TailleTableG = 43;

@@ -27,14 +27,10 @@ TEST(Cp1252, Table) {
     std::string octets;
   };
   const Cas cas[] = {
-      {"ascii", "Marie", true, "Marie"},
-      {"e acute", "\xC3\xA9", true, "\xE9"},
-      {"euro", "\xE2\x82\xAC", true, "\x80"},
-      {"oe ligature", "\xC5\x93", true, "\x9C"},
-      {"greek alpha", "\xCE\xB1", false, ""},
-      {"emoji", "\xF0\x9F\x98\x80", false, ""},
-      {"truncated sequence", "\xC3", false, ""},
-      {"lone continuation", "\x80", false, ""},
+      {"ascii", "Marie", true, "Marie"},         {"e acute", "\xC3\xA9", true, "\xE9"},
+      {"euro", "\xE2\x82\xAC", true, "\x80"},    {"oe ligature", "\xC5\x93", true, "\x9C"},
+      {"greek alpha", "\xCE\xB1", false, ""},    {"emoji", "\xF0\x9F\x98\x80", false, ""},
+      {"truncated sequence", "\xC3", false, ""}, {"lone continuation", "\x80", false, ""},
   };
   for (const auto& c : cas) {
     const auto r = Utf8VersCp1252(c.utf8);

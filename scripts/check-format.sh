@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Fails when a C++ source of the project does not follow .clang-format.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+mapfile -t files < <(find main.cpp common controls doc exercises scores shell tests \
+  -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+clang-format --dry-run --Werror "${files[@]}"
+echo "${#files[@]} files follow .clang-format"
