@@ -448,6 +448,11 @@ bool TMenuForm::EntreeDansPanneau(QObject* champ) {
 void TMenuForm::FormActivate() {
   setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
   if (!m_termine) kbdlock::EnsureNumLock();
+  if (m_fermerAvaitFocus) {
+    m_fermerAvaitFocus = false;
+    m_BitBtn1->setEnabled(true);
+    m_BitBtn1->setFocus(Qt::ActiveWindowFocusReason);
+  }
   const QString dossier =
       sauvegarde::DossierDonnees(
           m_dossierProgramme, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) +
@@ -513,6 +518,9 @@ void TMenuForm::Timer1Timer() {
       setToolTip(QStringLiteral("CTRL - F3 pour obtenir la note"));
     }
   } else {
+    // Greying the focused button would hand the focus to the catalogue link,
+    // where the next Enter opens a browser: it gets the focus back instead.
+    if (focusWidget() == m_BitBtn1) m_fermerAvaitFocus = true;
     m_BitBtn1->setEnabled(false);
     setToolTip(QString());
   }

@@ -131,6 +131,7 @@ private:
   bool m_termine = false;
   bool m_ferme = false;
   bool m_erreurMontree = false;
+  bool m_fermerAvaitFocus = false;
 };
 
 }  // namespace zorb

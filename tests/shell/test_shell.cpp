@@ -71,6 +71,7 @@ private slots:
   void closingStoresChampionsAndSaveFile();
   void unreadableScoresFileReportedOnce();
   void focusHighlightFollowsFocus();
+  void closeButtonKeepsFocusAcrossOtherWindows();
   void instanceBlockRules();
 
 private:
@@ -378,6 +379,30 @@ void TestShell::focusHighlightFollowsFocus() {
   ok->setFocus();
   QTRY_COMPARE(prenom->palette().color(QPalette::Base), blanc);
   QCOMPARE(ok->palette().color(ok->backgroundRole()), bouton);
+}
+
+void TestShell::closeButtonKeepsFocusAcrossOtherWindows() {
+  auto fenetre = NouvelleFenetre();
+  Tape(fenetre->findChild<QLineEdit*>(QStringLiteral("Edit1")), QStringLiteral("dupont"));
+  Tape(fenetre->findChild<QLineEdit*>(QStringLiteral("Edit2")), QStringLiteral("marie"));
+  fenetre->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+  auto* fermer = fenetre->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+  auto* lien = fenetre->findChild<QLabel*>(QStringLiteral("Label9"));
+  QCOMPARE(QApplication::focusWidget(), fermer);
+  const QColor orange = lien->palette().color(lien->backgroundRole());
+
+  // Another window active long enough for the timer to grey the close
+  // button; back in the menu, Enter must not open the catalogue page.
+  QWidget autre;
+  autre.show();
+  autre.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&autre));
+  QTRY_VERIFY(!fermer->isEnabled());
+  autre.hide();
+  Reactive(fenetre.get());
+  QCOMPARE(QApplication::focusWidget(), fermer);
+  QVERIFY(fermer->isEnabled());
+  QCOMPARE(lien->palette().color(lien->backgroundRole()), orange);
 }
 
 void TestShell::instanceBlockRules() {
