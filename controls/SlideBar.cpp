@@ -323,10 +323,8 @@ void TSlideBar::setFocusColor(const QColor& color) {
 
 void TSlideBar::setHandCursor(bool hand) {
   m_handCursor = hand;
-  if (hand)
-    setCursor(Qt::PointingHandCursor);
-  else
-    unsetCursor();
+  // The ordinary arrow, not whatever shape the parent happens to show.
+  setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 glissiere::Mesures TSlideBar::MesuresActuelles() const {

@@ -156,7 +156,8 @@ void TWinPanel::setPosTitre(TAlignment position) {
 }
 
 void TWinPanel::setBordure(int bordure) {
-  if (bordure == m_bordure) return;
+  // A bevel is at least one pixel wide; other values are refused.
+  if (bordure < 1 || bordure == m_bordure) return;
   m_bordure = bordure;
   Dispose();
   update();

@@ -57,7 +57,7 @@ public:
   [[nodiscard]] TAlignment PosTitre() const { return m_posTitre; }
   void setPosTitre(TAlignment position);
 
-  // Bevel width; also places the title bar.
+  // Bevel width (1 or more); also places the title bar.
   [[nodiscard]] int Bordure() const { return m_bordure; }
   void setBordure(int bordure);
 

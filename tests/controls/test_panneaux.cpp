@@ -173,6 +173,9 @@ private slots:
     QCOMPARE(panneau.BarreTitre()->geometry().translated(-client), barre);
     QCOMPARE(panneau.BoutonFermer()->geometry().translated(-client), fermer);
     QCOMPARE(panneau.TexteTitre()->geometry().translated(-client), titre);
+    // No bevel narrower than a pixel: the layout stays where it was.
+    panneau.setBordure(0);
+    QCOMPARE(panneau.BarreTitre()->geometry().translated(-client), barre);
   }
 
   void fermer_et_deplacer_le_panneau() {

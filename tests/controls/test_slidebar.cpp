@@ -322,6 +322,9 @@ private slots:
     banc.barre->setAccessibleName("Niveau de difficulté");
     QCOMPARE(acces->text(QAccessible::Name), QString("Niveau de difficulté"));
     QCOMPARE(banc.barre->cursor().shape(), Qt::PointingHandCursor);
+    banc.parent.setCursor(Qt::WaitCursor);
+    banc.barre->setHandCursor(false);
+    QCOMPARE(banc.barre->cursor().shape(), Qt::ArrowCursor);
   }
 };
 
