@@ -7,8 +7,25 @@
 
 namespace grille {
 
+namespace {
+
+// The text of a damaged file as the message quotes it: control bytes would
+// cut or scramble the message, and a line of garbage would fill the screen.
+std::string Citation(std::string_view texte) {
+  constexpr std::size_t Longueur = 40;
+  std::string citation;
+  for (const char ch : texte.substr(0, Longueur)) {
+    const auto octet = static_cast<unsigned char>(ch);
+    citation += octet < 0x20 || octet == 0x7F ? '?' : ch;
+  }
+  if (texte.size() > Longueur) citation += "...";
+  return citation;
+}
+
+}  // namespace
+
 EConversion::EConversion(std::string_view texte)
-    : Exception("'" + std::string(texte) + "' n'est pas une valeur entière correcte") {}
+    : Exception("'" + Citation(texte) + "' n'est pas une valeur entière correcte") {}
 
 EIndice::EIndice() : Exception("Indice de grille hors limites") {}
 

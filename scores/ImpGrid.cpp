@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QSaveFile>
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -153,8 +154,29 @@ void TImpGrid::mousePressEvent(QMouseEvent* event) {
   const QPoint p = viewport()->mapTo(this, event->position().toPoint());
   const Qt::MouseButton bouton = event->button();
   const Qt::KeyboardModifiers etat = event->modifiers();
-  QTableWidget::mousePressEvent(event);
+  const QModelIndex cible = indexAt(event->position().toPoint());
+  if (cible.isValid() && cible.row() < m_fixedRows) {
+    // A title is not a cell one can pick: only the focus comes.
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+  } else {
+    QTableWidget::mousePressEvent(event);
+  }
   emit MouseDown(bouton, etat, p.x(), p.y());
+}
+
+QModelIndex TImpGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex cible = QTableWidget::moveCursor(action, modifiers);
+  if (!cible.isValid() || cible.row() >= m_fixedRows || rowCount() <= m_fixedRows) return cible;
+  return model()->index(m_fixedRows, cible.column());
+}
+
+void TImpGrid::focusInEvent(QFocusEvent* event) {
+  QTableWidget::focusInEvent(event);
+  if (rowCount() > m_fixedRows && columnCount() > 0 &&
+      (!currentIndex().isValid() || currentRow() < m_fixedRows))
+    selectionModel()->setCurrentIndex(model()->index(m_fixedRows, std::max(currentColumn(), 0)),
+                                      QItemSelectionModel::NoUpdate);
 }
 
 }  // namespace zorb

@@ -66,6 +66,9 @@ signals:
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;
+  // The current cell never enters the title rows.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void focusInEvent(QFocusEvent* event) override;
 
 private:
   void StyleCellule(QTableWidgetItem* item, int ligne) const;

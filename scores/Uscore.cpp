@@ -77,13 +77,15 @@ QString Message(const std::exception& e) {
 
 TScorForm::TScorForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Les champions !"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  // A dialog frame: title and close box only, no minimise nor maximise.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(disposition::Client);
   QFont police(QStringLiteral("Liberation Sans"));
   police.setPixelSize(13);
   setFont(police);
   QPalette pal = palette();
+  pal.setColor(QPalette::Window, pal.color(QPalette::Button));
   pal.setColor(QPalette::WindowText, Vert);
   pal.setColor(QPalette::ButtonText, Vert);
   setPalette(pal);

@@ -264,6 +264,17 @@ private slots:
     QCOMPARE(f.ImpGrid1()->accessibleName(), QStringLiteral("Tableau des champions"));
     QVERIFY(!f.BitBtn1()->accessibleName().isEmpty());
     QVERIFY(f.ImpGrid1()->hasFocus());
+    QVERIFY(!(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    // The current cell starts on the first entry and never goes into the
+    // title row, neither from the keyboard nor with the mouse.
+    QCOMPARE(f.ImpGrid1()->currentRow(), 1);
+    QTest::keyClick(f.ImpGrid1(), Qt::Key_Right);
+    QTest::keyClick(f.ImpGrid1(), Qt::Key_Up);
+    QTest::keyClick(f.ImpGrid1(), Qt::Key_PageUp);
+    QCOMPARE(f.ImpGrid1()->currentRow(), 1);
+    QCOMPARE(f.ImpGrid1()->currentColumn(), 1);
+    QTest::mouseClick(f.ImpGrid1()->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    QCOMPARE(f.ImpGrid1()->currentRow(), 1);
     QTest::keyClick(&f, Qt::Key_Tab);
     QVERIFY(f.BitBtn1()->hasFocus());
     QTest::keyClick(f.BitBtn1(), Qt::Key_Return);
