@@ -19,14 +19,18 @@ constexpr char kTexte[] =
     "  - des conversions d'unités de poids ;<br>"
     "  - des conversions d'unités de masse ;<br>"
     "  - des calculs du poids, de la masse ou de la constante d'attraction g.<br>"
-    "Chaque sorte d'exercice a trois niveaux de difficulté.<br>"
+    "Chaque sorte d'exercice a trois niveaux de difficulté (Niveau I, II et III), que tu "
+    "choisis avec le petit curseur en bas à droite de la fenêtre. "
+    "Une bonne réponse te fait gagner des points, une réponse fausse t'en fait perdre ; "
+    "plus le niveau est élevé, plus les points comptent.<br>"
     "Si ta réponse est fausse, le logiciel te donne la bonne réponse et une explication.<br>"
     "Les dix meilleurs scores sont inscrits dans le tableau des champions.<br>"
     "<b>Attention :</b> dans tes réponses, sépare les chiffres par groupes de trois, "
     "par exemple 1 245,2 ou 1,345 6 ou 123 000 000, et arrondis comme on te le demande.<br>"
     "Les boutons [TP] et [TM] ouvrent les tableaux de conversion des poids et des masses. "
-    "Écris un seul chiffre par case ; les touches [Tab] et [Shift]+[Tab] te font passer "
-    "d'une colonne à l'autre. La virgule est mobile : déplace-la pour lire le nombre "
+    "Mets un seul chiffre par case : tape-le au clavier ou fais-le glisser avec la souris. "
+    "Les touches [Tab] et [Shift]+[Tab] te font passer d'une colonne à l'autre. "
+    "La virgule est mobile : déplace-la avec la souris ou les flèches pour lire le nombre "
     "dans une autre unité.<br>"
     "<br>"
 
@@ -51,8 +55,8 @@ constexpr char kTexte[] =
     "<br>"
 
     "<b><u>III) La masse</u></b><br>"
-    "La masse d'un objet dépend de la quantité de matière qu'il contient : "
-    "elle ne varie pas : elle est la même sur la Terre, sur la Lune ou dans l'espace. "
+    "La masse d'un objet dépend de la quantité de matière qu'il contient. "
+    "Elle ne varie pas : elle est la même sur la Terre, sur la Lune ou dans l'espace. "
     "Elle mesure aussi l'inertie de l'objet, c'est-à-dire sa résistance quand on veut "
     "le mettre en mouvement ou l'arrêter.<br>"
     "L'unité de masse est le <b><ce=rouge>kilogramme<ce=auto></b> (kg). "
@@ -85,15 +89,18 @@ constexpr char kTexte[] =
     "Sur la Lune, g = 1,62 N/kg : on y pèse environ six fois moins que sur la Terre, "
     "mais la masse reste la même.<br>"
     "Quand on connaît deux de ces trois grandeurs, on calcule la troisième : "
-    "P = M x g, M = P : g ou g = P : M. C'est le troisième exercice.<br>"
+    "P = M x g, M = P : g ou g = P : M. C'est ce que tu fais dans le troisième exercice, "
+    // Non-breaking blanks keep the quotation marks with their words.
+    "«\u00A0Relation entre poids et masse\u00A0».<br>"
     "Sur la Terre, pour un calcul approché, on prend g = 10 N/kg : "
     "le poids en newtons vaut à peu près la masse en kilogrammes multipliée par 10.<br>"
     "<br>"
-    "<b>Remarque :</b> quand tu as fini, appuie sur [CTRL]+[F3] pour voir ta note. "
-    "Si le logiciel a été fermé avant, relance-le et appuie sur [CTRL]+[MAJ]+[F3] "
-    "pour revoir la note enregistrée.<br>"
+    "<b>Remarque :</b> quand tu as fini, reviens à la fenêtre principale et appuie sur "
+    "[CTRL]+[F3] pour voir ta note. Si le logiciel a été fermé avant que tu voies ta note, "
+    "relance-le et appuie sur [CTRL]+[MAJ]+[F3] : tu verras la note enregistrée à la "
+    "fermeture.<br>"
     "<br>"
-    "<ce=bleu>Zorb - Masse et Poids - © 2026 - L'équipe de Zorb<ce=auto><br>";
+    "<ce=bleu>Zorb - Masse et Poids - © 2026 Éditions Zorb<ce=auto><br>";
 
 }  // namespace
 
