@@ -234,6 +234,19 @@ void TDocForm::FormActivate() {
   RxRichEdit1->verticalScrollBar()->setValue(0);
   RxRichEdit1->setFocus();
   DefileLignes(*RxRichEdit1, commune::Etat().PositionAide);
+  // The caret follows to the first line shown: otherwise the first arrow key
+  // or page key would bring the view back to the start, and a screen reader
+  // would read from there.
+  const std::vector<LigneAffichee> lignes = LignesDe(*RxRichEdit1);
+  const auto premiere = static_cast<std::size_t>(PremiereLigneVisible(*RxRichEdit1));
+  if (premiere < lignes.size()) {
+    const int haut = RxRichEdit1->verticalScrollBar()->value();
+    const LigneAffichee& l = lignes[premiere];
+    QTextCursor c(l.bloc);
+    c.setPosition(l.bloc.position() + l.bloc.layout()->lineAt(l.numero).textStart());
+    RxRichEdit1->setTextCursor(c);
+    RxRichEdit1->verticalScrollBar()->setValue(haut);
+  }
 }
 
 void TDocForm::BitBtn2Click() {

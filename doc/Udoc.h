@@ -16,9 +16,9 @@ namespace doc {
 // lines, so that the title (menu) or the drill's section heading is the first
 // visible line.
 inline constexpr int PositionAideMenu = 0;
-inline constexpr int PositionAidePoids = 18;
-inline constexpr int PositionAideMasse = 35;
-inline constexpr int PositionAideRelation = 54;
+inline constexpr int PositionAidePoids = 21;
+inline constexpr int PositionAideMasse = 38;
+inline constexpr int PositionAideRelation = 57;
 
 // The laid-out lines of the view, as plain text, in order; none when the
 // view holds no text.
@@ -45,7 +45,7 @@ public:
   [[nodiscard]] QTextEdit& Vue() const { return *RxRichEdit1; }
 
   // Back to the start of the text, focus on the view, then PositionAide + 1
-  // lines down.
+  // lines down; the caret goes to the first line shown.
   void FormActivate();
   void BitBtn2Click();
   void Button1Click();

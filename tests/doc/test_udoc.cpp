@@ -62,6 +62,11 @@ void TestUdoc::repartDuDebut() {
   f.hide();
   Montre(f, doc::PositionAidePoids);
   QVERIFY2(LigneDuHaut(f).startsWith(QStringLiteral("II) Le poids")), qPrintable(LigneDuHaut(f)));
+  // Reading on with the keyboard goes on from the section, not from the start.
+  QTest::keyClick(&f.Vue(), Qt::Key_Down);
+  QVERIFY2(LigneDuHaut(f).startsWith(QStringLiteral("II) Le poids")), qPrintable(LigneDuHaut(f)));
+  QTest::keyClick(&f.Vue(), Qt::Key_PageDown);
+  QVERIFY(doc::PremiereLigneVisible(f.Vue()) > doc::PositionAidePoids + 1);
   // A second activation without hiding starts from the top too.
   f.FormActivate();
   QVERIFY(LigneDuHaut(f).startsWith(QStringLiteral("II) Le poids")));
