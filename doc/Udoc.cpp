@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 #include "common/Commune.h"
@@ -44,6 +45,9 @@ constexpr Disposition kDisposition{
 };
 
 const QColor kFondVue(242, 242, 255);
+
+constexpr double kPointsImpression = 10;
+constexpr double kPointsImpressionMin = 5;
 
 struct LigneAffichee {
   QTextBlock bloc;
@@ -145,8 +149,19 @@ ResultatImpression ImprimeLignes(const QStringList& lignes) {
   if (!p.begin(&printer)) return resultat;
   // Plain text, as a text printer writes it: one fixed font, no styles.
   QFont police(QStringLiteral("Liberation Mono"));
-  police.setPointSize(10);
+  police.setPointSizeF(kPointsImpression);
   p.setFont(police);
+  // Lines wider than the page at this size take a smaller size rather than
+  // losing words past the right edge.
+  int plusLarge = 0;
+  for (const QString& ligne : lignes) {
+    plusLarge = std::max(plusLarge, p.fontMetrics().horizontalAdvance(SansTabulations(ligne)));
+  }
+  if (plusLarge > printer.width()) {
+    police.setPointSizeF(
+        std::max(kPointsImpressionMin, kPointsImpression * 0.98 * printer.width() / plusLarge));
+    p.setFont(police);
+  }
   const QFontMetrics mesures = p.fontMetrics();
   const int interligne = mesures.lineSpacing();
   const int hauteurPage = printer.height();

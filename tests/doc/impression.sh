@@ -11,7 +11,7 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "cupsd needs root here; skipped"
   exit 77
 fi
-for outil in cupsd lpadmin pdfinfo; do
+for outil in cupsd lpadmin pdfinfo pdftotext; do
   command -v "$outil" >/dev/null || { echo "missing $outil (scripts/packages.d/doc.txt)"; exit 1; }
 done
 
@@ -115,16 +115,24 @@ attend_pdf() {
   pages="$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')"
   echo "$(basename "$pdf"): $pages page(s), expected $attendu"
   [ "$pages" = "$attendu" ] || exit 1
+  if [ -n "${2:-}" ]; then
+    # The PDF printer's fonts lose the letters' codes, not their count; text
+    # past the page's edge would not be extracted.
+    local signes
+    signes="$(pdftotext "$pdf" - | sed -n 2p | tr -d ' \n' | LC_ALL=C.UTF-8 wc -m)"
+    echo "second line: $signes characters on the page, expected $2"
+    [ "$signes" = "$2" ] || exit 1
+  fi
   rm -f "$pdf"
 }
 
 echo "== One page"
 sortie="$("$exe" lignes 3)"
 [ "$sortie" = "pages 1" ] || { echo "$sortie"; exit 1; }
-attend_pdf 1
+attend_pdf 1 143
 
 echo "== Several pages"
-sortie="$("$exe" lignes 200)"
+sortie="$("$exe" lignes 300)"
 pages="${sortie#pages }"
 [ "$pages" -ge 3 ] || { echo "$sortie"; exit 1; }
 attend_pdf "$pages"

@@ -1,5 +1,6 @@
 // Drives the documentation's printing for the print queue test:
-//   imprime_doc lignes N   prints N numbered lines, writes "pages P" or "erreur"
+//   imprime_doc lignes N   prints N numbered lines, the second one wider than a
+//                          page; writes "pages P" or "erreur"
 //   imprime_doc fenetre    clicks "Imprimer" in the documentation window and
 //                          writes the text of any message box, then whether
 //                          the window is still open
@@ -16,6 +17,8 @@ int main(int argc, char* argv[]) {
   if (args.size() == 3 && args[1] == QLatin1String("lignes")) {
     QStringList lignes;
     for (int i = 1; i <= args[2].toInt(); ++i) lignes << QStringLiteral("Ligne %1").arg(i);
+    // One line far wider than a page: its end must still be on paper.
+    if (lignes.size() > 1) lignes[1] = QStringLiteral("0123456789").repeated(14) + "FIN";
     const doc::ResultatImpression r = doc::ImprimeLignes(lignes);
     if (!r.reussie) {
       std::puts("erreur");
