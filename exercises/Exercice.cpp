@@ -295,7 +295,8 @@ void TExercice::Construit() {
       connect(b, &QPushButton::clicked, this, &TExercice::BitBtn1Click);
     }
   }
-  if (BitBtn1) BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  // With both table buttons, the mass table's is BB_TM.
+  if (BitBtn1) BitBtn1->setObjectName(BB_TP ? QStringLiteral("BB_TM") : QStringLiteral("BitBtn1"));
   if (BB_TP) BB_TP->setObjectName(QStringLiteral("BB_TP"));
   BBScore =
       Bouton(this, g.BBScore, {}, QStringLiteral("les meilleurs scores"), QStringLiteral("scores"));
@@ -353,14 +354,19 @@ void TExercice::Construit() {
     FI[i] = tuile;
   }
 
-  // Keyboard order: answer, judge, next, close, then the rest.
-  QWidget* ordre[] = {edit1,   BBConf, BBCont,  BitBtn3, Image1,
-                      BitBtn1, BB_TP,  BBScore, BBAide,  SlideBar1};
+  // Keyboard order, as the window's data gives it.
   QWidget* precedent = nullptr;
-  for (QWidget* w : ordre) {
+  for (const QString& nom : m_p.ordreTab) {
+    auto* w = findChild<QWidget*>(nom);
     if (!w) continue;
-    if (precedent) QWidget::setTabOrder(precedent, w);
-    precedent = w;
+    std::vector<QWidget*> etapes;
+    if (w->focusPolicy() != Qt::NoFocus) etapes.push_back(w);
+    for (QWidget* partie : w->findChildren<QWidget*>())
+      if (partie->focusPolicy() != Qt::NoFocus) etapes.push_back(partie);
+    for (QWidget* etape : etapes) {
+      if (precedent) QWidget::setTabOrder(precedent, etape);
+      precedent = etape;
+    }
   }
 }
 
@@ -393,6 +399,7 @@ void TExercice::BBContClick() {
   PoseQuestion(SlideBar1->Position());
   WinPanel1->hide();
   Image1->clear();
+  Image1->setAccessibleName(QStringLiteral("Image du verdict"));
   edit1->clear();
   Unite1->setExposant(QString());
   BBCont->setEnabled(false);
@@ -491,13 +498,25 @@ void TExercice::BB_TPClick() {
   BasculeTable(zorb::fenetres().TabPoidsForm);
 }
 
+// The champions and documentation windows belong to the whole program; while
+// a drill shows one, it becomes the drill's own dialog, so that it stands
+// above the drill even when the drill is kept above the other windows.
+void TExercice::MontreAuDessus(QDialog* fenetre) {
+  if (!fenetre) return;
+  QWidget* const parent = fenetre->parentWidget();
+  const Qt::WindowFlags drapeaux = fenetre->windowFlags();
+  if (!parent) fenetre->setParent(this, drapeaux);
+  fenetre->exec();
+  if (!parent && fenetre->parentWidget() == this) fenetre->setParent(nullptr, drapeaux);
+}
+
 void TExercice::BBScoreClick() {
-  if (QDialog* scores = zorb::fenetres().ScorForm) scores->exec();
+  MontreAuDessus(zorb::fenetres().ScorForm);
 }
 
 void TExercice::BBAideClick() {
   commune::Etat().PositionAide = m_p.positionAide;
-  if (QDialog* doc = zorb::fenetres().DocForm) doc->exec();
+  MontreAuDessus(zorb::fenetres().DocForm);
 }
 
 void TExercice::FormClose() {

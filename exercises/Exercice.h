@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/Commune.h"
 #include "exercises/Questions.h"
@@ -101,6 +102,9 @@ struct ParametresExercice {
   bool enonceSouligne = false;
   QString consigne;  // fixed text of Label2, if any
   QString bulleConsigne;
+  // Keyboard order, by control name; a control that takes no focus itself
+  // (the verdict panel) stands for its focusable parts.
+  std::vector<QString> ordreTab;
 };
 
 // Judgement of one answer, as the window shows it.
@@ -195,6 +199,7 @@ private:
   void Construit();
   void MajStatut();
   void BasculeTable(QWidget* table);
+  void MontreAuDessus(QDialog* fenetre);
   // True when the event is consumed (dropped or handled here).
   bool edit1KeyPress(QKeyEvent* e);
   bool edit1MouseDown(QMouseEvent* e);

@@ -53,8 +53,9 @@ void CaseChiffre::Edit2KeyPress(QKeyEvent* e) {
   const QString texte = e->text();
   // Keys that type nothing (Tab, arrows, Delete...) keep their usual role;
   // pasting would bring in any text, so it is refused like a wrong key.
-  if (e->matches(QKeySequence::Paste) ||
-      (!texte.isEmpty() && !ToucheCaseAcceptee(texte.front()) && texte.front() != QChar(9))) {
+  const bool sansCaractere =
+      texte.isEmpty() || texte.front() == QChar(9) || texte.front() == QChar(127);
+  if (e->matches(QKeySequence::Paste) || (!sansCaractere && !ToucheCaseAcceptee(texte.front()))) {
     QApplication::beep();
     e->accept();
     return;

@@ -64,6 +64,10 @@ exercices::ParametresExercice ParametresRelation() {
   p.tableMasse = true;
   p.tablePoids = true;
   p.bulleConsigne = QStringLiteral("avec  3.25 ---> 3.3");
+  p.ordreTab = {QStringLiteral("edit1"),     QStringLiteral("BBConf"),    QStringLiteral("BBCont"),
+                QStringLiteral("BitBtn3"),   QStringLiteral("WinPanel1"), QStringLiteral("Image1"),
+                QStringLiteral("SlideBar1"), QStringLiteral("BB_TM"),     QStringLiteral("BB_TP"),
+                QStringLiteral("BBScore"),   QStringLiteral("BBAide")};
   return p;
 }
 
@@ -80,7 +84,6 @@ Tg_Form::Tg_Form(commune::SourceAleatoire& alea, QWidget* parent)
 
 void Tg_Form::Nomme() {
   setObjectName(QStringLiteral("g_Form"));
-  BitBtn1->setObjectName(QStringLiteral("BB_TM"));
 }
 
 void Tg_Form::PoseQuestion(int niveau) {

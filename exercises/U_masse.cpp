@@ -54,6 +54,10 @@ exercices::ParametresExercice ParametresMasse() {
   p.enonce = QStringLiteral("Convertir");
   p.enonceSouligne = true;
   p.consigne = QStringLiteral("(en séparant correctement les tranches de 3 chiffres)");
+  p.ordreTab = {QStringLiteral("edit1"),   QStringLiteral("BBConf"),    QStringLiteral("BBCont"),
+                QStringLiteral("BitBtn3"), QStringLiteral("WinPanel1"), QStringLiteral("Image1"),
+                QStringLiteral("BBScore"), QStringLiteral("BBAide"),    QStringLiteral("SlideBar1"),
+                QStringLiteral("BitBtn1")};
   return p;
 }
 

@@ -99,6 +99,24 @@ read -r x y < <(lit centre "Continuer")
 xdotool mousemove "$x" "$y" click 1
 sleep 0.3
 [ -z "$(lit texte "case 5")" ] || echoue "le tableau n'est pas vidé par la question suivante"
+
+# The champions window opened from the mass drill (kept above the others)
+# must stand above the drill, not hide behind it.
+read -r x y < <(lit centre "les meilleurs scores")
+xdotool mousemove "$x" "$y" click 1
+champions="$(xdotool search --sync --onlyvisible --name '^Les champions !$' | head -n1)"
+masse="$(xdotool search --onlyvisible --name '^Masse$' | head -n1)"
+rang() {
+  local i=0 w
+  for w in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do
+    [ $((w)) -eq "$1" ] && echo "$i"
+    i=$((i + 1))
+  done
+}
+[ "$(rang "$champions")" -gt "$(rang "$masse")" ] || echoue "les champions sont cachés sous le drill"
+photo masse-champions
+xdotool key Escape
+sleep 0.5
 read -r x y < <(lit centre "Fermer")
 xdotool mousemove "$x" "$y" click 1
 sleep 0.5

@@ -206,6 +206,27 @@ private slots:
     QCOMPARE(m.WinPanel1->pos(), maison);
   }
 
+  void ordreDuClavier() {
+    // Tab from the answer walks the named controls in this order.
+    const auto ordre = [](QWidget* depart) {
+      QStringList noms;
+      QWidget* w = depart;
+      do {
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty())
+          noms << w->objectName();
+        w = w->nextInFocusChain();
+      } while (w != depart);
+      return noms.join(QLatin1Char(' '));
+    };
+    TirageScripte alea;
+    TM_Form m(alea);
+    QCOMPARE(ordre(m.edit1),
+             QStringLiteral("edit1 BBConf BBCont BitBtn3 Image1 BBScore BBAide SlideBar1 BitBtn1"));
+    Tg_Form g(alea);
+    QCOMPARE(ordre(g.edit1), QStringLiteral("edit1 BBConf BBCont BitBtn3 Image1 SlideBar1 BB_TM "
+                                            "BB_TP BBScore BBAide"));
+  }
+
   void clicDroitDansLaReponse() {
     TirageScripte alea(Masse350dg);
     TM_Form m(alea);

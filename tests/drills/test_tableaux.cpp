@@ -1,5 +1,7 @@
 // The conversion tables: boxes take only digits and dropped tiles, "E" and
 // every close empty them.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -80,6 +82,17 @@ private slots:
     boite->setCursorPosition(boite->text().size());
     QTest::keyClicks(boite, touches);
     QCOMPARE(boite->text(), apres);
+  }
+
+  void supprEfface() {
+    // Delete comes with the text "\x7f" from X11: it erases, it is no typed character.
+    TTabPoidsForm tab;
+    auto* boite = tab.Cases()[0];
+    boite->setText(QStringLiteral("3"));
+    boite->setCursorPosition(0);
+    QKeyEvent suppr(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QApplication::sendEvent(boite, &suppr);
+    QCOMPARE(boite->text(), QString());
   }
 
   void effaceEtFermeture() {
