@@ -78,10 +78,14 @@ lit attend " Score : 15" >/dev/null || echoue "score"
 lit attend " Juste : 1/1" >/dev/null || echoue "compte"
 photo masse-juste
 
-# The mass table beside the modal drill: drag the tile " 7 " onto a box.
-read -r x y < <(lit centre "tableau des masses")
-xdotool mousemove "$x" "$y" click 1
+# The mass table beside the modal drill, opened from the keyboard (the table
+# button comes just before "Continuer" in the keyboard order) and ready to
+# take a digit; then drag the tile " 7 " onto a box.
+xdotool key shift+Tab space
 lit attend "case 5" >/dev/null || echoue "tableau des masses"
+sleep 0.5
+xdotool key 4
+[ "$(lit texte "case 1")" = "4" ] || echoue "le tableau ne prend pas le clavier"
 read -r tx ty < <(lit centre "chiffre 7")
 read -r cx cy < <(lit centre "case 5")
 xdotool mousemove "$tx" "$ty" mousedown 1
