@@ -94,6 +94,8 @@ QLabel* PanneauStatut(QWidget* parent, const QRect& r, const QString& nom) {
   panneau->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panneau->setLineWidth(2);
   panneau->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // The pupil's names are shown as typed, never read as mark-up.
+  panneau->setTextFormat(Qt::PlainText);
   return panneau;
 }
 

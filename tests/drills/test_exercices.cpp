@@ -59,6 +59,7 @@ private slots:
     TM_Form m(alea);
     m.show();
     QCOMPARE(m.P_nom->text(), QStringLiteral(" DUPONT Marie"));
+    QCOMPARE(m.P_nom->textFormat(), Qt::PlainText);  // names typed by the pupil
     QCOMPARE(m.P_justes->text(), QStringLiteral(" Juste : 0/0"));
     QCOMPARE(m.P_score->text(), QStringLiteral(" Score : 0"));
     QCOMPARE(m.P_niveau->text(), QStringLiteral(" Niveau I"));
