@@ -3,6 +3,8 @@
 # window (it did nothing before); closing asks "Voulez-vous vraiment quitter
 # le logiciel ?" and "&Oui" ends the program, storing the champions table.
 set -euo pipefail
+# shellcheck source=../../scripts/desktop-lib.sh
+source "$ZORB_SOURCE_DIR/scripts/desktop-lib.sh"
 tmp="$(mktemp -d)"
 pid=""
 cleanup() {
@@ -12,24 +14,6 @@ cleanup() {
 trap cleanup EXIT
 cp "$ZORB_BIN" "$tmp/zorb"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-window_of() { # the visible window of a process; searches again when a window
-  # vanishes during a search (xdotool then fails)
-  for _ in $(seq 1 200); do
-    w="$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1)" || true
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    sleep 0.1
-  done
-}
-find_named() { # find_named TITLE: the visible window with that title, waiting for it
-  for _ in $(seq 1 100); do
-    w="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)" || true
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 
 "$tmp/zorb" & pid=$!
 win="$(window_of "$pid")" || true

@@ -2,6 +2,8 @@
 # The main window switches Num Lock on when it is off, leaves it on when it
 # is on, and never changes Caps Lock or Scroll Lock.
 set -euo pipefail
+# shellcheck source=../../scripts/desktop-lib.sh
+source "$ZORB_SOURCE_DIR/scripts/desktop-lib.sh"
 tmp="$(mktemp -d)"
 pid=""
 cleanup() {
@@ -11,15 +13,6 @@ cleanup() {
 trap cleanup EXIT
 cp "$ZORB_BIN" "$tmp/zorb"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-window_of() { # the visible window of a process; searches again when a window
-  # vanishes during a search (xdotool then fails)
-  for _ in $(seq 1 200); do
-    w="$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1)" || true
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    sleep 0.1
-  done
-}
 lock() { xset q | grep -o "$1: *[a-z]*" | awk '{print $NF}'; }
 run_once() {
   "$tmp/zorb" & pid=$!

@@ -4,6 +4,8 @@
 # copy in another folder runs on its own; after the first copy is killed, a
 # new start is the first again.
 set -euo pipefail
+# shellcheck source=../../scripts/desktop-lib.sh
+source "$ZORB_SOURCE_DIR/scripts/desktop-lib.sh"
 tmp="$(mktemp -d)"
 pids=()
 cleanup() {
@@ -15,15 +17,6 @@ mkdir -p "$tmp/a" "$tmp/b"
 cp "$ZORB_BIN" "$tmp/a/zorb"
 cp "$ZORB_BIN" "$tmp/b/zorb"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-window_of() { # the visible window of a process; searches again when a window
-  # vanishes during a search (xdotool then fails)
-  for _ in $(seq 1 200); do
-    w="$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1)" || true
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    sleep 0.1
-  done
-}
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | grep -o 'Iconic\|Normal' | head -n1; }
 wait_for() { # wait_for SECONDS COMMAND...: until the command succeeds
   local n=$(($1 * 10)); shift
