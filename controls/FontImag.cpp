@@ -127,48 +127,37 @@ TFontImage::TFontImage(QWidget* parent) : QWidget(parent) {
   MajAccessible();
 }
 
-void TFontImage::setTitre(const QString& titre) {
-  if (titre == m_titre) return;
-  m_titre = titre;
+template <typename T>
+void TFontImage::Change(T& propriete, const T& valeur) {
+  if (propriete == valeur) return;
+  propriete = valeur;
   Rend();
+}
+
+void TFontImage::setTitre(const QString& titre) {
+  Change(m_p.titre, titre);
   MajAccessible();
 }
 
 void TFontImage::setPictogramme(const QString& pictogramme) {
-  if (pictogramme == m_pictogramme) return;
-  m_pictogramme = pictogramme;
-  Rend();
+  Change(m_p.pictogramme, pictogramme);
   MajAccessible();
 }
 
 void TFontImage::setCouleurPolice(const QColor& couleur) {
-  if (couleur == m_couleurPolice) return;
-  m_couleurPolice = couleur;
-  Rend();
+  Change(m_p.couleurPolice, couleur);
 }
-
 void TFontImage::setCouleurFond(const QColor& couleur) {
-  if (couleur == m_couleurFond) return;
-  m_couleurFond = couleur;
-  Rend();
+  Change(m_p.couleurFond, couleur);
 }
-
 void TFontImage::setCadre(TCadreType cadre) {
-  if (cadre == m_cadre) return;
-  m_cadre = cadre;
-  Rend();
+  Change(m_p.cadre, cadre);
 }
-
 void TFontImage::setDecalHor(int decal) {
-  if (decal == m_decalHor) return;
-  m_decalHor = decal;
-  Rend();
+  Change(m_p.decalHor, decal);
 }
-
 void TFontImage::setDecalVert(int decal) {
-  if (decal == m_decalVert) return;
-  m_decalVert = decal;
-  Rend();
+  Change(m_p.decalVert, decal);
 }
 
 void TFontImage::setDescription(const QString& description) {
@@ -182,16 +171,8 @@ QSize TFontImage::sizeHint() const {
 
 void TFontImage::Rend() {
   if (!m_construit) return;
-  tuile::Parametres p;
-  p.titre = m_titre;
-  p.pictogramme = m_pictogramme;
-  p.police = font();
-  p.couleurPolice = m_couleurPolice;
-  p.couleurFond = m_couleurFond;
-  p.cadre = m_cadre;
-  p.decalHor = m_decalHor;
-  p.decalVert = m_decalVert;
-  QImage image = tuile::RendTuile(p);
+  m_p.police = font();
+  QImage image = tuile::RendTuile(m_p);
   // Nothing to draw: the tile keeps its previous picture.
   if (image.isNull()) return;
   m_image = std::move(image);
@@ -213,10 +194,10 @@ void TFontImage::changeEvent(QEvent* event) {
 void TFontImage::MajAccessible() {
   if (!m_description.isEmpty())
     setAccessibleName(m_description);
-  else if (!m_pictogramme.isEmpty())
-    setAccessibleName(m_pictogramme);
+  else if (!m_p.pictogramme.isEmpty())
+    setAccessibleName(m_p.pictogramme);
   else
-    setAccessibleName(m_titre);
+    setAccessibleName(m_p.titre);
 }
 
 }  // namespace zorb

@@ -51,27 +51,27 @@ class TFontImage final : public QWidget {
 public:
   explicit TFontImage(QWidget* parent = nullptr);
 
-  [[nodiscard]] QString Titre() const { return m_titre; }
+  [[nodiscard]] QString Titre() const { return m_p.titre; }
   void setTitre(const QString& titre);
 
   // Stem of a silhouette under :/images/glyphs/ that replaces the glyph.
-  [[nodiscard]] QString Pictogramme() const { return m_pictogramme; }
+  [[nodiscard]] QString Pictogramme() const { return m_p.pictogramme; }
   void setPictogramme(const QString& pictogramme);
 
   // The font is the widget's font() (default "Liberation Sans" 20 pt);
   // setFont() renders the tile again. Text / silhouette colour:
-  [[nodiscard]] QColor CouleurPolice() const { return m_couleurPolice; }
+  [[nodiscard]] QColor CouleurPolice() const { return m_p.couleurPolice; }
   void setCouleurPolice(const QColor& couleur);
 
-  [[nodiscard]] QColor CouleurFond() const { return m_couleurFond; }
+  [[nodiscard]] QColor CouleurFond() const { return m_p.couleurFond; }
   void setCouleurFond(const QColor& couleur);
 
-  [[nodiscard]] TCadreType Cadre() const { return m_cadre; }
+  [[nodiscard]] TCadreType Cadre() const { return m_p.cadre; }
   void setCadre(TCadreType cadre);
 
-  [[nodiscard]] int DecalHor() const { return m_decalHor; }
+  [[nodiscard]] int DecalHor() const { return m_p.decalHor; }
   void setDecalHor(int decal);
-  [[nodiscard]] int DecalVert() const { return m_decalVert; }
+  [[nodiscard]] int DecalVert() const { return m_p.decalVert; }
   void setDecalVert(int decal);
 
   // What the picture shows, for assistive technologies (e.g. "bougie").
@@ -92,14 +92,12 @@ private:
   void Rend();
   void MajAccessible();
 
-  QString m_titre;
-  QString m_pictogramme;
+  // Sets one rendering property; renders again when it really changes.
+  template <typename T>
+  void Change(T& propriete, const T& valeur);
+
+  tuile::Parametres m_p;  // its font is taken from the widget at each rendering
   QString m_description;
-  QColor m_couleurPolice{0, 0, 0};
-  QColor m_couleurFond{255, 255, 255};
-  TCadreType m_cadre = TCadreType::caNone;
-  int m_decalHor = 2;
-  int m_decalVert = 2;
   QImage m_image;
   bool m_construit = false;
 };

@@ -595,6 +595,22 @@ bool TExercice::edit1MouseDown(QMouseEvent* e) {
 
 // ---- Conversion drills ------------------------------------------------------------
 
+ParametresExercice ParametresConversion() {
+  ParametresExercice p;
+  p.fondQuestion = Qt::white;
+  p.texteQuestion = Qt::black;
+  p.fondTitreVerdict = QColor(0, 0, 128);
+  p.nbImages = 10;
+  p.enonce = QStringLiteral("Convertir");
+  p.enonceSouligne = true;
+  p.consigne = QStringLiteral("(en séparant correctement les tranches de 3 chiffres)");
+  p.ordreTab = {QStringLiteral("edit1"),   QStringLiteral("BBConf"),    QStringLiteral("BBCont"),
+                QStringLiteral("BitBtn3"), QStringLiteral("WinPanel1"), QStringLiteral("Image1"),
+                QStringLiteral("BBScore"), QStringLiteral("BBAide"),    QStringLiteral("SlideBar1"),
+                QStringLiteral("BitBtn1")};
+  return p;
+}
+
 TConversion::TConversion(Echelle echelle, ParametresExercice parametres,
                          commune::SourceAleatoire* alea, QWidget* parent)
     : TExercice(std::move(parametres), alea, parent), m_echelle(echelle) {

@@ -209,6 +209,9 @@ private:
   commune::SourceAleatoire* m_alea = nullptr;
 };
 
+// The values that the two conversion drills share; each window sets the rest.
+[[nodiscard]] ParametresExercice ParametresConversion();
+
 // The two conversion drills: one logic on the mass or the weight ladder.
 class TConversion : public TExercice {
   Q_OBJECT

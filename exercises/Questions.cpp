@@ -76,6 +76,21 @@ std::string Consigne(int decimales) {
          " près, en séparant correctement les tranches de 3 chiffres)";
 }
 
+// The answer line of the verdict panel: "=" when the rounded answer is the
+// exact value, "~" when it was rounded.
+std::string LigneSolution(const QuestionRelation& q, const std::string& exact,
+                          const std::string& lettre, const std::string& unite) {
+  return lettre + (exact == q.Reponse ? " = " : " ~ ") + G(q.Reponse) + unite;
+}
+
+// Weight and mass questions show the exact value on a third line only when the
+// answer had to be rounded.
+void Conclut(QuestionRelation& q, const std::string& exact, const std::string& lettre,
+             const std::string& unite) {
+  q.Ligne3 = exact == q.Reponse ? std::string() : lettre + " = " + G(exact) + unite;
+  q.Solution = LigneSolution(q, exact, lettre, unite);
+}
+
 void CalculPoids(QuestionRelation& q, Etendu g, int niveau, commune::SourceAleatoire& alea) {
   const std::string gT = F(g, 2);
   q.Type = Genre::CalculPoids;
@@ -93,13 +108,7 @@ void CalculPoids(QuestionRelation& q, Etendu g, int niveau, commune::SourceAleat
   const std::string mT = F(m, 18);
   q.Ligne1 = u == commune::IndiceKg ? "" : "M = " + G(mT) + " kg";
   q.Ligne2 = "P = " + G(mT) + " x " + gT;
-  if (exact == q.Reponse) {
-    q.Ligne3.clear();
-    q.Solution = "P = " + G(q.Reponse) + " N";
-  } else {
-    q.Ligne3 = "P = " + G(exact) + " N";
-    q.Solution = "P ~ " + G(q.Reponse) + " N";
-  }
+  Conclut(q, exact, "P", " N");
 }
 
 void CalculMasse(QuestionRelation& q, Etendu g, commune::SourceAleatoire& alea) {
@@ -119,13 +128,7 @@ void CalculMasse(QuestionRelation& q, Etendu g, commune::SourceAleatoire& alea) 
   const std::string pT = F(pn, 18);
   q.Ligne1 = u == commune::IndiceNewton ? "" : "P = " + G(pT) + " N";
   q.Ligne2 = "M = " + G(pT) + " : " + gT;
-  if (exact == q.Reponse) {
-    q.Ligne3.clear();
-    q.Solution = "M = " + G(q.Reponse) + " kg";
-  } else {
-    q.Ligne3 = "M = " + G(exact) + " kg";
-    q.Solution = "M ~ " + G(q.Reponse) + " kg";
-  }
+  Conclut(q, exact, "M", " kg");
 }
 
 void CalculConstante(QuestionRelation& q, commune::SourceAleatoire& alea) {
@@ -158,7 +161,7 @@ void CalculConstante(QuestionRelation& q, commune::SourceAleatoire& alea) {
   q.Ligne1 = "P = " + G(F(prN, 12)) + " N";
   q.Ligne2 = "M = " + G(F(m, 9)) + " kg";
   q.Ligne3 = "g = P : M = " + G(exact);
-  q.Solution = (exact == q.Reponse ? "g = " : "g ~ ") + G(q.Reponse) + " N/kg";
+  q.Solution = LigneSolution(q, exact, "g", " N/kg");
 }
 
 }  // namespace

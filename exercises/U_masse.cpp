@@ -5,7 +5,7 @@
 namespace {
 
 exercices::ParametresExercice ParametresMasse() {
-  exercices::ParametresExercice p;
+  exercices::ParametresExercice p = exercices::ParametresConversion();
   p.titre = QStringLiteral("Masse");
   exercices::Disposition& g = p.geo;
   g.client = {588, 316};
@@ -36,12 +36,8 @@ exercices::ParametresExercice ParametresMasse() {
   p.bareme = commune::BaremeMasse;
   p.titreMalEcrit = QStringLiteral("Juste mais mal écrit. C'est :");
   p.positionAide = doc::PositionAideMasse;
-  p.fondQuestion = Qt::white;
-  p.texteQuestion = Qt::black;
   p.fondVerdict = QColor(204, 255, 255);
-  p.fondTitreVerdict = QColor(0, 0, 128);
   p.imagesQuestion = QStringLiteral(":/images/masse/dino%1.svg");
-  p.nbImages = 10;
   p.tailleImageQuestion = {90, 115};
   p.verdicts = {{
       {QStringLiteral("bougie"), QColor(255, 255, 0), QColor(0, 0, 255), QStringLiteral("bougie")},
@@ -51,13 +47,6 @@ exercices::ParametresExercice ParametresMasse() {
        QStringLiteral("citrouille")},
   }};
   p.tableMasse = true;
-  p.enonce = QStringLiteral("Convertir");
-  p.enonceSouligne = true;
-  p.consigne = QStringLiteral("(en séparant correctement les tranches de 3 chiffres)");
-  p.ordreTab = {QStringLiteral("edit1"),   QStringLiteral("BBConf"),    QStringLiteral("BBCont"),
-                QStringLiteral("BitBtn3"), QStringLiteral("WinPanel1"), QStringLiteral("Image1"),
-                QStringLiteral("BBScore"), QStringLiteral("BBAide"),    QStringLiteral("SlideBar1"),
-                QStringLiteral("BitBtn1")};
   return p;
 }
 

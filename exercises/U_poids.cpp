@@ -5,7 +5,7 @@
 namespace {
 
 exercices::ParametresExercice ParametresPoids() {
-  exercices::ParametresExercice p;
+  exercices::ParametresExercice p = exercices::ParametresConversion();
   p.titre = QStringLiteral("Poids");
   exercices::Disposition& g = p.geo;
   g.client = {587, 338};
@@ -36,12 +36,8 @@ exercices::ParametresExercice ParametresPoids() {
   p.bareme = commune::BaremePoids;
   p.titreMalEcrit = QStringLiteral("Juste mais mal écrit ! C'est :");
   p.positionAide = doc::PositionAidePoids;
-  p.fondQuestion = Qt::white;
-  p.texteQuestion = Qt::black;
   p.fondVerdict = QColor(255, 255, 215);
-  p.fondTitreVerdict = QColor(0, 0, 128);
   p.imagesQuestion = QStringLiteral(":/images/poids/objet%1.svg");
-  p.nbImages = 10;
   p.tailleImageQuestion = {115, 115};
   p.verdicts = {{
       {QStringLiteral("cloche"), QColor(128, 0, 128), QColor(0, 255, 0), QStringLiteral("cloche")},
@@ -50,13 +46,6 @@ exercices::ParametresExercice ParametresPoids() {
        QStringLiteral("sorcière")},
   }};
   p.tablePoids = true;
-  p.enonce = QStringLiteral("Convertir");
-  p.enonceSouligne = true;
-  p.consigne = QStringLiteral("(en séparant correctement les tranches de 3 chiffres)");
-  p.ordreTab = {QStringLiteral("edit1"),   QStringLiteral("BBConf"),    QStringLiteral("BBCont"),
-                QStringLiteral("BitBtn3"), QStringLiteral("WinPanel1"), QStringLiteral("Image1"),
-                QStringLiteral("BBScore"), QStringLiteral("BBAide"),    QStringLiteral("SlideBar1"),
-                QStringLiteral("BitBtn1")};
   return p;
 }
 
