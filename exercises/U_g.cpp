@@ -1,6 +1,6 @@
 #include "exercises/U_g.h"
 
-#include "doc/Udoc.h"
+#include "help/Udoc.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "exercises/U_masse.h"
 
-#include "doc/Udoc.h"
+#include "help/Udoc.h"
 
 namespace {
 

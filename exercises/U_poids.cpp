@@ -1,6 +1,6 @@
 #include "exercises/U_poids.h"
 
-#include "doc/Udoc.h"
+#include "help/Udoc.h"
 
 namespace {
 

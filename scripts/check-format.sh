@@ -3,7 +3,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
-mapfile -t files < <(find main.cpp common controls doc exercises scores shell tests \
+mapfile -t files < <(find main.cpp common controls help exercises scores shell tests \
   -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 clang-format --dry-run --Werror "${files[@]}"
 echo "${#files[@]} files follow .clang-format"

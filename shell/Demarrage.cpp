@@ -8,12 +8,12 @@
 #include <system_error>
 
 #include "common/Commune.h"
-#include "doc/Udoc.h"
 #include "exercises/UTabMasse.h"
 #include "exercises/UTabPoids.h"
 #include "exercises/U_g.h"
 #include "exercises/U_masse.h"
 #include "exercises/U_poids.h"
+#include "help/Udoc.h"
 #include "scores/Uscore.h"
 #include "shell/CheckPrevious.h"
 #include "shell/Fenetres.h"

@@ -14,12 +14,12 @@
 #include "controls/SlideBar.h"
 #include "controls/Unites.h"
 #include "controls/WinPanel.h"
-#include "doc/Udoc.h"
 #include "exercises/UTabMasse.h"
 #include "exercises/UTabPoids.h"
 #include "exercises/U_g.h"
 #include "exercises/U_masse.h"
 #include "exercises/U_poids.h"
+#include "help/Udoc.h"
 #include "shell/Fenetres.h"
 
 using commune::Etat;

@@ -1,4 +1,4 @@
-#include "doc/Udoc.h"
+#include "help/Udoc.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "common/Commune.h"
-#include "doc/Balises.h"
-#include "doc/RtfLecteur.h"
-#include "doc/TexteDoc.h"
+#include "help/Balises.h"
+#include "help/RtfLecteur.h"
+#include "help/TexteDoc.h"
 
 namespace doc {
 namespace {

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "doc/Udoc.h"
+#include "help/Udoc.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

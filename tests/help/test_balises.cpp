@@ -3,8 +3,8 @@
 #include <random>
 #include <string>
 
-#include "doc/Balises.h"
-#include "doc/TexteDoc.h"
+#include "help/Balises.h"
+#include "help/TexteDoc.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "common/Commune.h"
-#include "doc/Udoc.h"
+#include "help/Udoc.h"
 
 class TestUdoc final : public QObject {
   Q_OBJECT

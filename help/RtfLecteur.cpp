@@ -1,4 +1,4 @@
-#include "doc/RtfLecteur.h"
+#include "help/RtfLecteur.h"
 
 #include <QColor>
 #include <QTextBlock>

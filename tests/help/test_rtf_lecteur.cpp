@@ -12,9 +12,9 @@
 #include <string>
 
 #include "controls/Texte.h"
-#include "doc/Balises.h"
-#include "doc/RtfLecteur.h"
-#include "doc/TexteDoc.h"
+#include "help/Balises.h"
+#include "help/RtfLecteur.h"
+#include "help/TexteDoc.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "doc/Balises.h"
+#include "help/Balises.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "doc/TexteDoc.h"
+#include "help/TexteDoc.h"
 
 namespace doc {
 namespace {
