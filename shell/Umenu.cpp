@@ -474,8 +474,9 @@ void TMenuForm::Edit2Change() {
 }
 
 void TMenuForm::BitBtn2Click() {
-  commune::Etat().NomEleve = VersCp1252(m_Edit1->text());
-  commune::Etat().PrenomEleve = VersCp1252(m_Edit2->text());
+  // The boxes refuse control characters; a text set otherwise is cleaned too.
+  commune::Etat().NomEleve = VersCp1252(saisie::SansControles(m_Edit1->text()));
+  commune::Etat().PrenomEleve = VersCp1252(saisie::SansControles(m_Edit2->text()));
   for (QAction* action : std::as_const(m_entrees)) action->setEnabled(true);
   m_Panel1->hide();
   m_BitBtn1->setFocus();

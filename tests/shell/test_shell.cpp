@@ -2,6 +2,7 @@
 // the data folder, the focus highlight and the single-instance block.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
@@ -64,6 +65,7 @@ class TestShell final : public QObject {
 private slots:
   void init();
   void identificationRules();
+  void pastedNamesKeepNoControlCharacter();
   void okEnablesMenuAndClosingAsks();
   void reportOnCtrlF3();
   void saveFileBytesAndView();
@@ -150,6 +152,45 @@ void TestShell::identificationRules() {
   nom->setFocus();
   QTest::keyClick(nom, Qt::Key_Return);
   QCOMPARE(QApplication::focusWidget(), prenom);
+}
+
+void TestShell::pastedNamesKeepNoControlCharacter() {
+  // Names copied from a spreadsheet or a web page, pasted with Ctrl+V.
+  struct Cas {
+    const char* nom;
+    QString colle;
+    QString attendu;
+  };
+  const Cas cas[] = {
+      {"line feed", QStringLiteral("AB\nCD"), QStringLiteral("ABCD")},
+      {"CR LF at the end", QStringLiteral("martin\r\n"), QStringLiteral("MARTIN")},
+      {"tab", QStringLiteral("a\tb"), QStringLiteral("AB")},
+      {"DEL", QStringLiteral("x\x7Fy"), QStringLiteral("XY")},
+      {"C1 controls", QStringLiteral("e\u0081\u008D\u0090f"), QStringLiteral("EF")},
+  };
+  for (const Cas& c : cas) {
+    commune::ReinitialiseEtat();
+    auto fenetre = NouvelleFenetre();
+    auto* nom = fenetre->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto* prenom = fenetre->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    for (QLineEdit* champ : {nom, prenom}) {
+      QApplication::clipboard()->setText(c.colle);
+      champ->setFocus();
+      QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
+    }
+    QVERIFY2(nom->text() == c.attendu, c.nom);
+    fenetre->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+    for (const std::string& texte : {commune::Etat().NomEleve, commune::Etat().PrenomEleve}) {
+      QVERIFY2(!texte.empty(), c.nom);
+      for (const char ch : texte) {
+        const auto octet = static_cast<unsigned char>(ch);
+        // C0, DEL and the bytes that code page 1252 leaves undefined.
+        const bool controle = octet < 0x20 || octet == 0x7F || octet == 0x81 || octet == 0x8D ||
+                              octet == 0x8F || octet == 0x90 || octet == 0x9D;
+        QVERIFY2(!controle, c.nom);
+      }
+    }
+  }
 }
 
 void TestShell::okEnablesMenuAndClosingAsks() {
