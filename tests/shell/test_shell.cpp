@@ -1,9 +1,15 @@
 // The main menu window (identification, menu, report, save file, closing),
 // the data folder, the focus highlight and the single-instance block.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +81,7 @@ private slots:
   void focusHighlightFollowsFocus();
   void closeButtonKeepsFocusAcrossOtherWindows();
   void instanceBlockRules();
+  void instanceGuardNeverHangsNorStopsForOthersFiles();
 
 private:
   std::unique_ptr<zorb::TMenuForm> NouvelleFenetre();
@@ -477,14 +484,18 @@ void TestShell::instanceBlockRules() {
   instance::GardeInstance ailleurs(dossier, instance::NomBloc(QStringLiteral("/b/zorb")), activer);
   QVERIFY(!ailleurs.CheckPreviousInstance(7, 1));
 
+  // The last copy to end leaves no file behind.
+  const QString cheminBloc = premier->CheminBloc();
+  QVERIFY(QFileInfo::exists(cheminBloc));
+  premier.reset();
+  QVERIFY(!QFileInfo::exists(cheminBloc));
+  QVERIFY(!QFileInfo::exists(cheminBloc + QStringLiteral(".lock")));
+
   // A block left with a wrong count by a copy that died (no holder left)
   // does not stop the next start.
-  premier.reset();
-  QFile bloc(dossier + QLatin1Char('/') + nom);
-  QVERIFY(bloc.open(QIODevice::ReadWrite));
-  QCOMPARE(bloc.readAll(), QByteArray("\xD2\x04\0\0\0\0\0\0", 8));
-  bloc.seek(4);
-  bloc.write(QByteArray("\x05\0\0\0", 4));
+  QFile bloc(cheminBloc);
+  QVERIFY(bloc.open(QIODevice::WriteOnly));
+  bloc.write(QByteArray("\xD2\x04\0\0\x05\0\0\0", 8));
   bloc.close();
   instance::GardeInstance nouveau(dossier, nom, activer);
   QVERIFY(!nouveau.CheckPreviousInstance(55, 1));
@@ -497,6 +508,72 @@ void TestShell::instanceBlockRules() {
   instance::ServeurActivation serveur(nouveau.CheminSocket(), [&] { ++appels; });
   instance::ActiveCopie(0, nouveau.CheminSocket());
   QTRY_COMPARE(appels, 1);
+}
+
+void TestShell::instanceGuardNeverHangsNorStopsForOthersFiles() {
+  QTemporaryDir racine;
+  const QString dossier = racine.path();
+  const QString nom = instance::NomBloc(QStringLiteral("/opt/zorb/zorb"));
+  const QString bloc = dossier + QLatin1Char('/') + nom;
+  int actives = 0;
+  const auto activer = [&](std::uint32_t, const QString&) { ++actives; };
+  // Another open of the same file conflicts with the guard's own lock, as
+  // another process's would.
+  const auto tient = [](const QString& chemin) {
+    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDWR | O_CREAT, 0600);
+    ::flock(fd, LOCK_EX);
+    return fd;
+  };
+  struct Cas {
+    const char* nom;
+    std::function<int()> prepare;  // a descriptor to close afterwards, or -1
+  };
+  const Cas cas[] = {
+      {"lock file held", [&] { return tient(bloc + QStringLiteral(".lock")); }},
+      {"block held exclusively", [&] { return tient(bloc); }},
+      {"symlink planted as the block",
+       [&] {
+         QFile::link(dossier + QStringLiteral("/cible"), bloc);
+         return -1;
+       }},
+  };
+  for (const Cas& c : cas) {
+    const int fd = c.prepare();
+    QElapsedTimer duree;
+    duree.start();
+    bool arrete = true;
+    {
+      instance::GardeInstance garde(dossier, nom, activer);
+      arrete = garde.CheckPreviousInstance(1, 1);
+    }
+    QVERIFY2(!arrete, c.nom);  // runs, with its window
+    QVERIFY2(duree.elapsed() < 8000, c.nom);
+    QVERIFY2(!QFileInfo::exists(dossier + QStringLiteral("/cible")), c.nom);
+    if (fd >= 0) ::close(fd);
+    QFile::remove(bloc);
+    QFile::remove(bloc + QStringLiteral(".lock"));
+  }
+  QCOMPARE(actives, 0);
+
+  // The guard's folder is private: made so, and refused when it is not.
+  const QString prive = dossier + QStringLiteral("/prive");
+  QCOMPARE(instance::DossierPrive(prive), prive);
+  QCOMPARE(QFileInfo(prive).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+  const QString ouvert = dossier + QStringLiteral("/ouvert");
+  QVERIFY(QDir().mkdir(ouvert));
+  QVERIFY(QFile::setPermissions(ouvert, QFile::Permissions(0x7777)));
+  QCOMPARE(instance::DossierPrive(ouvert), QString());
+  const QString lien = dossier + QStringLiteral("/lien");
+  QVERIFY(QFile::link(prive, lien));
+  QCOMPARE(instance::DossierPrive(lien), QString());
+  // Without a runtime folder the blocks go to a private one, not /tmp itself.
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  qunsetenv("XDG_RUNTIME_DIR");
+  const QString blocs = instance::DossierBlocs();
+  qputenv("XDG_RUNTIME_DIR", runtime);
+  QVERIFY(!blocs.isEmpty());
+  QVERIFY(blocs != QDir::tempPath());
+  QCOMPARE(instance::DossierPrive(blocs), blocs);
 }
 
 QTEST_MAIN(TestShell)
