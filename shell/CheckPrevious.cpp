@@ -187,7 +187,10 @@ bool GardeInstance::CheckPreviousInstance(std::uint32_t fenetre, int maximum) {
   struct stat etat {};
   if (::fstat(m_fd, &etat) != 0) Echec("CheckPreviousInstance");
   if ((!existait || etat.st_size < TailleBloc) && ::ftruncate(m_fd, TailleBloc) != 0) {
-    Echec("CheckPreviousInstance");
+    // A full disk or a size limit: the program runs all the same.
+    qCWarning(zorbInstance) << "block not sized:" << CheminBloc() << std::strerror(errno);
+    Libere();
+    return false;
   }
   void* vue = ::mmap(nullptr, TailleBloc, PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, 0);
   if (vue == MAP_FAILED) Echec("CheckPreviousInstance");
