@@ -2,6 +2,7 @@
 // the data folder, the focus highlight and the single-instance block.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -335,11 +336,46 @@ void TestShell::dataFolderFallsBackWhenProgramFolderIsReadOnly() {
       {"writable program folder", m_dossier.path(), m_dossier.path()},
       {"read-only program folder", QStringLiteral("/proc"), utilisateur},
       {"missing program folder", m_dossier.filePath(QStringLiteral("absent")), utilisateur},
+      // Installed system-wide: never written, even by the superuser.
+      {"system folder", QStringLiteral("/usr/bin"), utilisateur},
   };
   for (const Cas& c : cas) {
     QCOMPARE(sauvegarde::DossierDonnees(c.programme, utilisateur), c.attendu);
   }
   QVERIFY(QFileInfo(utilisateur).isDir());
+  QVERIFY(!sauvegarde::DossierSysteme(QStringLiteral("/usr2/zorb")));
+  QVERIFY(!sauvegarde::DossierSysteme(m_dossier.path()));
+
+  // A read-only program folder: the user's table starts from its table,
+  // and only when the user has none yet.
+  if (::geteuid() == 0) {
+    QTemporaryDir classe;
+    const QByteArray point = QFile::encodeName(classe.path());
+    if (::mount("zorb-classe", point.constData(), "tmpfs", 0, "size=64k") == 0) {
+      QFile table(classe.filePath(QStringLiteral("ZORB.SCO")));
+      QVERIFY(table.open(QIODevice::WriteOnly));
+      table.write("3,11\r\n0,1,CLASSE\r\n2,1,40\r\n");
+      table.close();
+      const bool lectureSeule =
+          ::mount(nullptr, point.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+      const QString perso = m_dossier.filePath(QStringLiteral("perso/zorb"));
+      if (lectureSeule) {
+        QCOMPARE(sauvegarde::DossierDonnees(classe.path(), perso), perso);
+        QFile copie(perso + QStringLiteral("/ZORB.SCO"));
+        QVERIFY(copie.open(QIODevice::ReadOnly));
+        QCOMPARE(copie.readAll(), QByteArray("3,11\r\n0,1,CLASSE\r\n2,1,40\r\n"));
+        copie.close();
+        QVERIFY(copie.open(QIODevice::WriteOnly));
+        copie.write("3,11\r\n0,1,MIENNE\r\n2,1,5\r\n");
+        copie.close();
+        QCOMPARE(sauvegarde::DossierDonnees(classe.path(), perso), perso);
+        QVERIFY(copie.open(QIODevice::ReadOnly));
+        QCOMPARE(copie.readAll(), QByteArray("3,11\r\n0,1,MIENNE\r\n2,1,5\r\n"));
+      }
+      ::umount2(point.constData(), MNT_DETACH);
+      QVERIFY(lectureSeule);
+    }
+  }
 
   // The window then keeps both files in the user's folder.
   auto fenetre = std::make_unique<zorb::TMenuForm>();
