@@ -1,5 +1,6 @@
 #include "shell/Sauvegarde.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -28,7 +29,15 @@ bool Inscriptible(const QString& dossier) {
   // A real attempt, once at start-up: the superuser passes access() where
   // nobody can create a file.
   QTemporaryFile essai(dossier + QStringLiteral("/.zorb-XXXXXX"));
-  return essai.open();
+  if (!essai.open()) return false;
+  // A table there that this user may not replace (the teacher's, another
+  // account's, a link): the run's files go to the user's folder, whose
+  // table starts from it, so the pupil sees his entry.
+  const QByteArray table = QFile::encodeName(dossier + QStringLiteral("/ZORB.SCO"));
+  struct stat etat {};
+  if (::lstat(table.constData(), &etat) != 0) return true;
+  return S_ISREG(etat.st_mode) && (etat.st_mode & 0222) != 0 &&
+         ::access(table.constData(), W_OK) == 0;
 }
 
 // The user's table starts from the program folder's one, when there is one.

@@ -331,6 +331,14 @@ void TestShell::dataFolderFallsBackWhenProgramFolderIsReadOnly() {
     QString programme;
     QString attendu;
   };
+  // A table in the program folder that the user may not replace.
+  const QString verrouille = m_dossier.filePath(QStringLiteral("verrouille"));
+  QVERIFY(QDir().mkpath(verrouille));
+  QFile table(verrouille + QStringLiteral("/ZORB.SCO"));
+  QVERIFY(table.open(QIODevice::WriteOnly));
+  table.write("3,11\r\n0,1,CLASSE\r\n2,1,40\r\n");
+  table.close();
+  QVERIFY(table.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
   // Nobody, not even the superuser, creates files under /proc.
   const Cas cas[] = {
       {"writable program folder", m_dossier.path(), m_dossier.path()},
@@ -338,11 +346,18 @@ void TestShell::dataFolderFallsBackWhenProgramFolderIsReadOnly() {
       {"missing program folder", m_dossier.filePath(QStringLiteral("absent")), utilisateur},
       // Installed system-wide: never written, even by the superuser.
       {"system folder", QStringLiteral("/usr/bin"), utilisateur},
+      {"read-only table in the program folder", verrouille, utilisateur},
   };
   for (const Cas& c : cas) {
     QCOMPARE(sauvegarde::DossierDonnees(c.programme, utilisateur), c.attendu);
   }
   QVERIFY(QFileInfo(utilisateur).isDir());
+  // The user's table started from the one the user may not replace.
+  QFile copie(utilisateur + QStringLiteral("/ZORB.SCO"));
+  QVERIFY(copie.open(QIODevice::ReadOnly));
+  QCOMPARE(copie.readAll(), QByteArray("3,11\r\n0,1,CLASSE\r\n2,1,40\r\n"));
+  copie.close();
+  QVERIFY(QFile::remove(copie.fileName()));
   QVERIFY(!sauvegarde::DossierSysteme(QStringLiteral("/usr2/zorb")));
   QVERIFY(!sauvegarde::DossierSysteme(m_dossier.path()));
 
