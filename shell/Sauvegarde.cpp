@@ -40,14 +40,6 @@ bool Inscriptible(const QString& dossier) {
          ::access(table.constData(), W_OK) == 0;
 }
 
-// The user's table starts from the program folder's one, when there is one.
-void CopieTable(const QString& depuis, const QString& vers) {
-  const QString cible = vers + QStringLiteral("/ZORB.SCO");
-  if (QFileInfo(cible).exists() || QFileInfo(cible).isSymLink()) return;
-  const fichiers::Lecture table =
-      fichiers::LitBorne(depuis + QStringLiteral("/ZORB.SCO"), TailleScoresMax);
-  if (table.Lu() && !table.tronque) (void)fichiers::EcritAtomique(cible, table.octets);
-}
 
 // Removes the time-zone part of a time format (outside quoted text).
 QString SansFuseau(const QString& format) {
@@ -73,6 +65,14 @@ bool DossierSysteme(const QString& dossier) {
     if (chemin == r || chemin.startsWith(r + QLatin1Char('/'))) return true;
   }
   return false;
+}
+
+void CopieTable(const QString& depuis, const QString& vers) {
+  const QString cible = vers + QStringLiteral("/ZORB.SCO");
+  if (QFileInfo(cible).exists() || QFileInfo(cible).isSymLink()) return;
+  const fichiers::Lecture table =
+      fichiers::LitBorne(depuis + QStringLiteral("/ZORB.SCO"), TailleScoresMax);
+  if (table.Lu() && !table.tronque) (void)fichiers::EcritAtomique(cible, table.octets);
 }
 
 QString DossierDonnees(const QString& dossierProgramme, const QString& dossierUtilisateur) {

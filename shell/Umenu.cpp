@@ -604,6 +604,8 @@ bool TMenuForm::EnregistreChampions() {
   if (etat.NomEleve.empty() || etat.Score == 0) return true;
   const QString secours = m_dossierUtilisateur + QLatin1Char('/') + NomScores;
   if (secours == fichier || !QDir().mkpath(m_dossierUtilisateur)) return false;
+  // The user's table then starts from the one the pupil saw.
+  sauvegarde::CopieTable(m_dossierDonnees, m_dossierUtilisateur);
   return champions->EnregistreDans(secours).ok;
 }
 

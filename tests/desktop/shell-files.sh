@@ -4,7 +4,10 @@
 #    reaches the champions table and the save file;
 #  - when no file can be written (a size limit as a full disk or a quota
 #    gives), closing leaves both old files byte-identical, adds nothing to
-#    the folder, and says in a French box that the result was not saved.
+#    the folder, and says in a French box that the result was not saved;
+#  - on a full program folder (a small tmpfs, where the test may mount one),
+#    both old files stay as they were and the pupil's entry and grade go to
+#    the user's data folder, the table there starting from the class's.
 set -euo pipefail
 
 # The accessibility tree lives on a session bus of its own.
@@ -20,8 +23,10 @@ mkdir -p "$sortie"
 tmp="$(mktemp -d)"
 pid=""
 bus=""
+mounted=""
 cleanup() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
+  [ -n "$mounted" ] && umount -l "$mounted" 2>/dev/null || true
   [ -n "$bus" ] && kill "$bus" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$tmp"
@@ -128,4 +133,37 @@ termine
 cmp -s "$dossier/ZORB.SCO" "$tmp/ZORB.SCO.avant" || echoue "scores file changed"
 cmp -s "$dossier/ZORB.LOC" "$tmp/ZORB.LOC.avant" || echoue "save file changed"
 [ "$(ls -A "$dossier")" = "$avant" ] || echoue "files left in the program folder: $(ls -A "$dossier")"
+
+# 3. A full program folder: the user's folder takes the result.
+dossier="$tmp/petit"
+mkdir -p "$dossier" "$tmp/home3"
+taille=$(($(stat -c %s "$ZORB_BIN") + 256 * 1024))
+if mount -t tmpfs -o "size=$taille" zorb-petit "$dossier" 2>/dev/null; then
+  mounted="$dossier"
+  cp "$ZORB_BIN" "$dossier/zorb"
+  printf '3,11\r\n0,1,ANCIEN\r\n1,1,Luc\r\n2,1,10\r\n' >"$dossier/ZORB.SCO"
+  printf 'ANCIEN Luc  [01/12/2026 10:00:00]      Note = 12\r\n' >"$dossier/ZORB.LOC"
+  cp "$dossier/ZORB.SCO" "$tmp/ZORB.SCO.avant"
+  cp "$dossier/ZORB.LOC" "$tmp/ZORB.LOC.avant"
+  dd if=/dev/zero of="$dossier/bourre" bs=4k 2>/dev/null || true
+  avant="$(ls -A "$dossier")"
+  HOME="$tmp/home3" XDG_DATA_HOME="$tmp/home3/data" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    QT_ACCESSIBILITY=1 "$dossier/zorb" >"$sortie/zorb-petit.log" 2>&1 &
+  pid=$!
+  identifie
+  repond juste
+  ferme
+  termine
+  cmp -s "$dossier/ZORB.SCO" "$tmp/ZORB.SCO.avant" || echoue "scores file changed on a full disk"
+  cmp -s "$dossier/ZORB.LOC" "$tmp/ZORB.LOC.avant" || echoue "save file changed on a full disk"
+  [ "$(ls -A "$dossier")" = "$avant" ] || echoue "files left on the full disk: $(ls -A "$dossier")"
+  perso="$tmp/home3/data/zorb"
+  grep -q $'0,[12],DUPONT\r' "$perso/ZORB.SCO" || echoue "pupil's entry not in the user's folder"
+  grep -q $'0,[12],ANCIEN\r' "$perso/ZORB.SCO" || echoue "user's table did not start from the class's"
+  grep -q "^DUPONT Marie  \[" "$perso/ZORB.LOC" || echoue "grade not in the user's folder"
+  umount -l "$dossier"
+  mounted=""
+else
+  echo "no tmpfs here: full program folder case left to the size limit case"
+fi
 echo "1 passed, 0 failed"
