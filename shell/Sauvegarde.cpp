@@ -40,7 +40,6 @@ bool Inscriptible(const QString& dossier) {
          ::access(table.constData(), W_OK) == 0;
 }
 
-
 // Removes the time-zone part of a time format (outside quoted text).
 QString SansFuseau(const QString& format) {
   QString sortie;
