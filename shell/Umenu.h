@@ -19,7 +19,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTimer;
 
 namespace surlignage {
 class SurligneFocus;
@@ -69,12 +68,14 @@ public:
   // Ctrl+F3 and Ctrl+Shift+F3.
   void MontreRapport();
   void MontreSauvegarde();
-  // Replaces the save file with the pupil's line, dated `moment`; silent.
-  void EcritSauvegarde(const QDateTime& moment);
+  // Replaces the save file with the pupil's line, dated `moment`; when that
+  // fails, writes it in the user's data folder. False when neither worked.
+  bool EcritSauvegarde(const QDateTime& moment);
 
   // The folder of the program file, where the run's files live when it can
-  // be written (tests place it elsewhere).
-  void setDossierProgramme(const QString& dossier) { m_dossierProgramme = dossier; }
+  // be written (tests place it elsewhere). Decides the data folder.
+  void setDossierProgramme(const QString& dossier);
+  [[nodiscard]] QString DossierDonnees() const { return m_dossierDonnees; }
 
   // True once "OK" was pressed.
   [[nodiscard]] bool Identifie() const;
@@ -85,6 +86,7 @@ signals:
 
 protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* objet, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -101,7 +103,9 @@ private:
   void Aide1Click();
   void Scores1Click();
   void Apropos2Click();
+  // The close button and the hint follow the window's activation.
   void Timer1Timer();
+  bool EnregistreChampions();
   void Label9Click();
   void FormResize();
   bool FormCloseQuery();
@@ -122,15 +126,15 @@ private:
   TWinPanel* m_WinPanel1 = nullptr;
   QListWidget* m_ListBox1 = nullptr;
   QList<QAction*> m_entrees;
-  QTimer* m_Timer1 = nullptr;
   surlignage::SurligneFocus* m_surlignage = nullptr;
 
   QString m_dossierProgramme;
+  QString m_dossierUtilisateur;
+  QString m_dossierDonnees;
   QString m_Note;
   QString m_FichierSauvegarde = QStringLiteral("ZORB.LOC");
   bool m_termine = false;
   bool m_ferme = false;
-  bool m_erreurMontree = false;
   bool m_fermerAvaitFocus = false;
 };
 
