@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <cstdio>
 #include <system_error>
 
 #include "common/Commune.h"
@@ -14,9 +15,11 @@
 #include "exercises/U_g.h"
 #include "exercises/U_masse.h"
 #include "exercises/U_poids.h"
+#include "programme/Programme.h"
 #include "scores/Uscore.h"
 #include "shell/CheckPrevious.h"
 #include "shell/Fenetres.h"
+#include "shell/LigneCommande.h"
 #include "shell/Uabout.h"
 #include "shell/Umenu.h"
 
@@ -71,8 +74,27 @@ void DetruitFenetres() {
 }
 
 int Lance(int argc, char* argv[]) {
+  // The command line first: "--help" and "--version" need no display.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const commande::Decision decision = commande::Analyse(arguments);
+  switch (decision.demande) {
+    case commande::Demande::Aide:
+    case commande::Demande::Version:
+      std::fputs(decision.texte.toUtf8().constData(), stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    case commande::Demande::Erreur:
+      std::fputs(decision.texte.toUtf8().constData(), stderr);
+      return commande::StatutErreurUsage;
+    case commande::Demande::Lancer:
+      break;
+  }
+
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zorb"));
+  QApplication::setApplicationVersion(QString::fromLatin1(programme::Version));
+  // Ties the windows to the installed desktop entry (its name and icon).
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(programme::Identifiant));
   const QString icone = QStringLiteral(":/images/zorb.svg");
   if (QFile::exists(icone)) QApplication::setWindowIcon(QIcon(icone));
 

@@ -1,0 +1,5 @@
+# The command line (help and version).
+target_sources(zorb_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/LigneCommande.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LigneCommande.h
+)
