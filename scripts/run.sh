@@ -2,7 +2,7 @@
 # Installs what is missing, builds the program in Release and starts it.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/install-deps.sh" run
 cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORB_TESTS=OFF
 cmake --build "$root/build/release" --target zorb
 exec "$root/build/release/zorb"
