@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop integration and installation, following the GNU directory layout:
 #   bin/zorb
 #   share/applications/<id>.desktop

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the screenshots named in the AppStream metainfo from the real
 # program under Xvfb, into data/captures/: the main menu once the pupil is
 # identified, the mass drill with its first question, the champions table.

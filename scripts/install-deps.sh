@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the program needs, listed in
 # scripts/packages.d/*.txt, one package a line.
 #   install-deps.sh run   what building and running the program needs

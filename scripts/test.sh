@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds with warnings as errors and runs every
 # test; then builds again with AddressSanitizer and UndefinedBehaviorSanitizer
 # and runs every test once more; last, builds the Debian package and tries it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line: "--help" and "--version" print in French and end the
 // program before any window (or display) is needed; without arguments the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree into a scratch DESTDIR under the prefix /usr and
 # checks that every file lands where Debian and freedesktop.org put it; then
 # validates the desktop entry, the metainfo and the manual pages with the

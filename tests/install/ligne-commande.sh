@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "zorb --help" and "zorb --version" print in French and exit 0 with no
 # display at all (so without opening a window); a wrong option is refused
 # the same way, with status 2.
