@@ -19,6 +19,7 @@ mkdir -p "$source_copie"
 tar -C "$ZORB_SOURCE_DIR" --exclude=./build --exclude=./.git --exclude='./obj-*' \
   --exclude=./debian/zorb --exclude=./debian/.debhelper --exclude=./debian/files \
   --exclude='./debian/*.substvars' --exclude='./debian/*.log' --exclude=./debian/tmp \
+  --exclude=./debian/debhelper-build-stamp \
   -cf - . | tar -C "$source_copie" -xf -
 
 cd "$source_copie"
