@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Source of the random draws r(n): a uniform integer in [0, n). The question
 // logic takes a source so that a test can script the exact sequence of draws.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The common unit of the program: the two unit ladders (mass, weight) and the
 // conversions between their units, the text form of numbers with digits

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Code page 1252 <-> UTF-8. The core keeps its texts in code page 1252, as the
 // files are; the windows convert at their boundary through these.

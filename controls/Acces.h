@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the controls tell assistive technologies: the slider is a Slider with
 // a value (its position) and the caption of that position; the unit symbol a

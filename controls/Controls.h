@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own display controls, painted by themselves:
 //  - TUnite: a unit symbol with an optional exponent, sized by its height;

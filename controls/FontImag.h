@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TFontImage: a picture tile showing one glyph (usually a pictogram) on a
 // coloured ground inside an optional frame. The tile renders its picture

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TRzLabel: a text label whose text looks raised or recessed, drawn with two
 // offset copies in the palette's light and shadow colours. Text, alignment,

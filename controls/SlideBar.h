@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TSlideBar: a small focusable slider (bevelled groove, one tick per whole
 // value, a thumb picture) moved with the mouse or the keyboard. Every

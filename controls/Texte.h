@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where the windows convert between the core's code page 1252
 // texts and Qt's QString.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TUnite: a unit symbol ("kg", "N/kg", "350 dg") with an optional exponent,
 // drawn in a font whose cell height follows the control's height. The control

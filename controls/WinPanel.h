@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TWinPanel: a panel dressed as a miniature window: a coloured title bar with
 // a title and a small close button that hides the panel. Dragging the title

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drill windows: one framework (TExercice) for the three drills "Masse",
 // "Poids" and "Relation  entre Poids et Masse". A drill poses one question at

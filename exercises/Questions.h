@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Question logic of the three drills, without any window: the conversion
 // drills ("Masse", "Poids") and the weight-mass relation drill. Every drawing

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The conversion tables: scratch windows in which the pupil lays a number out
 // one digit per column under the unit names, then slides a decimal comma

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The weight-mass relation drill "Relation  entre Poids et Masse": weights
 // from masses, masses from weights and g itself, with the worked solution

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Documentation: the help text is written in a small mark-up of its own
 // (tags between angle brackets for bold, italic, underline, strike-through,

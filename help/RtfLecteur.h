@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small RTF reader: turns an RTF document (8-bit, code page 1252) into a
 // QTextDocument, for the documentation view. It knows groups, the font and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help text of the program, in the documentation mark-up (see Balises.h):
 // code page 1252, one line, paragraphs made by "<br>" only.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The documentation window: the help text, converted from its mark-up and
 // shown formatted in a read-only view, scrolled on each showing to the part

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The champions table and its storage, without any window:
 //  - Grille: a grid of 8-bit texts (code page 1252) addressed by column and

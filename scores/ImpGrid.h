@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TImpGrid: a string grid whose row 0 holds column titles (HCol) and whose
 // column 0 holds row titles (HRow), stored in the grid text file of

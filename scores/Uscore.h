@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TScorForm: the champions window, "Les champions !". Each time it is shown
 // it rebuilds the table from the scores file and enters the current pupil if

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when the core library links a Qt target or its objects refer to a Qt
 # symbol. Called by the test core_links_no_qt with -DLIB= and -DLINKS=.
 if(LINKS MATCHES "Qt")

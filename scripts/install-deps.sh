@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Installs every Debian package needed to build, run and test the program.
-# The lists are in scripts/packages.d/*.txt, one package a line.
+# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian packages that the program needs, listed in
+# scripts/packages.d/*.txt, one package a line.
+#   install-deps.sh run   what building and running the program needs
+#                         (every list but the test-*.txt ones)
+#   install-deps.sh       that and what the tests need (every list)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-mapfile -t wanted < <(cat "$here"/packages.d/*.txt | sed -e 's/#.*//' -e 's/[[:space:]]//g' | grep -v '^$' | sort -u)
+listes=()
+for liste in "$here"/packages.d/*.txt; do
+  if [ "${1:-}" = run ] && [[ "$(basename "$liste")" == test-* ]]; then continue; fi
+  listes+=("$liste")
+done
+mapfile -t wanted < <(cat "${listes[@]}" | sed -e 's/#.*//' -e 's/[[:space:]]//g' | grep -v '^$' | sort -u)
 missing=()
 for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

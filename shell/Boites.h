@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shell's message boxes, with the program's French titles and button
 // captions, and the two-state pictures of its glyph buttons.

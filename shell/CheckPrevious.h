@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running copy per program file. Every copy of the program registers in
 // a small block of 8 bytes named after the program file's full path:

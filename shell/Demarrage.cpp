@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Demarrage.h"
 
 #include <csignal>
@@ -8,6 +10,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <cstdio>
 #include <system_error>
 
 #include "common/Commune.h"
@@ -17,9 +20,11 @@
 #include "exercises/U_masse.h"
 #include "exercises/U_poids.h"
 #include "help/Udoc.h"
+#include "programme/Programme.h"
 #include "scores/Uscore.h"
 #include "shell/CheckPrevious.h"
 #include "shell/Fenetres.h"
+#include "shell/LigneCommande.h"
 #include "shell/Uabout.h"
 #include "shell/Umenu.h"
 
@@ -92,6 +97,22 @@ void DetruitFenetres() {
 }
 
 int Lance(int argc, char* argv[]) {
+  // The command line first: "--help" and "--version" need no display.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const commande::Decision decision = commande::Analyse(arguments);
+  switch (decision.demande) {
+    case commande::Demande::Aide:
+    case commande::Demande::Version:
+      std::fputs(decision.texte.toUtf8().constData(), stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    case commande::Demande::Erreur:
+      std::fputs(decision.texte.toUtf8().constData(), stderr);
+      return commande::StatutErreurUsage;
+    case commande::Demande::Lancer:
+      break;
+  }
+
   if (!AffichageDisponible()) {
     std::fputs(
         "Zorb : aucun écran n'est disponible. Le logiciel s'ouvre dans une session graphique "
@@ -102,8 +123,12 @@ int Lance(int argc, char* argv[]) {
   // A file size limit (quota) makes a write fail instead of ending the
   // program: the writers then keep the old file and save elsewhere.
   std::signal(SIGXFSZ, SIG_IGN);
+
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zorb"));
+  QApplication::setApplicationVersion(QString::fromLatin1(programme::Version));
+  // Ties the windows to the installed desktop entry (its name and icon).
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(programme::Identifiant));
   const QString icone = QStringLiteral(":/images/zorb.svg");
   if (QFile::exists(icone)) QApplication::setWindowIcon(QIcon(icone));
 

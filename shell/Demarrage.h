@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's entry steps, in order: initialise the run, make sure that no
 // other copy of this program file runs (or bring it forward and stop),

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program-wide instance of each window, created once at start-up in a
 // fixed order and hidden, not destroyed, when closed. Windows reach one

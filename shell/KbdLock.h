@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard's lock keys. The main window keeps Num Lock switched on so
 // that pupils can type numbers on the keypad. On X11 the state is read and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Results of the run as the teacher sees them: the grade out of 20 weighted
 // by level, the report text shown on Ctrl+F3, the one line kept in the save

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Typing rules of the pupil's names on the main menu: the surname in upper
 // case, the first name with capital initials, and only characters that the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the run's files live and how the save file is written: next to the
 // program, or in the user's data folder when the program's folder cannot be

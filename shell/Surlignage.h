@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program-wide focus highlight: the control that has the keyboard focus,
 // in any window, shows a pale yellow ground, and gets its own colour back

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TAboutForm: the "A propos" box, a fixed dialog of five centred lines
 // (credit, contact and site), shown modally from the main menu.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application shell: TMenuForm, the program's main window. The pupil
 // types a surname and a first name; "OK" then enables the menu of drills,

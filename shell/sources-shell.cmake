@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up, single instance, main menu, report, About box, Num Lock.
 target_sources(zorb_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Rapport.cpp)
 target_sources(zorb_gui PRIVATE

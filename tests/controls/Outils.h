@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers of the control tests: mouse events with explicit button
 // states, and a counter of paint events with the regions painted.

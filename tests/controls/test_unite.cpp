@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit symbol: font cell heights from the control's height, width from
 // the text, text cells on the parent's colour, repaint only on change.
 

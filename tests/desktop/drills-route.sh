@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The road of one exercise against the real program: DUPONT Marie, "&Masse",
 # the question read through the accessibility tree (as a screen reader reads
 # it), the answer typed with a comma, Enter, "C'est juste !" and 15 points.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the program's windows through the accessibility tree, as a screen
 reader does. Usage:
   drills_atspi.py nom DESCRIPTION          name of the shown control with that description

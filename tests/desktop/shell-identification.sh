@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The pupil types both names and presses Enter: the menu opens the champions
 # window (it did nothing before); closing asks "Voulez-vous vraiment quitter
 # le logiciel ?" and "&Oui" ends the program, storing the champions table.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window switches Num Lock on when it is off, leaves it on when it
 # is on, and never changes Caps Lock or Scroll Lock.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion tables: boxes take only digits and dropped tiles, "E" and
 // every close empty them.
 #include <QApplication>

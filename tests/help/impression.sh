@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints through the documentation's printing routine on a real print queue:
 # a private CUPS server (its own directories and socket) whose default
 # printer is the PDF printer. Checks the pages of the PDF that comes out, and

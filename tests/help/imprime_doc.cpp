@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the documentation's printing for the print queue test:
 //   imprime_doc lignes N   prints N numbered lines, the second one wider than a
 //                          page; writes "pages P" or "erreur"

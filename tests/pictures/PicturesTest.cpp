@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture the windows load: present in the program's resources, valid,
 // of the size the windows lay out, and drawn as the controls expect (plain
 // black silhouettes for the glyph tiles, a grey disabled half for button

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helper process of the durability tests:
 //   scores_aide enregistre FILE   saves a large grid file to FILE again and
 //                                 again the way the grid saves, printing

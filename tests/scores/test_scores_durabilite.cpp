@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scores file survives a save killed part-way, and copies of the program
 // closing together on one file keep every entry.
 #include <QFile>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grade, the report text and the save file's line.
 #include <gtest/gtest.h>
 
