@@ -1,6 +1,5 @@
 target_sources(zorb_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Aleatoire.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Commune.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Cp1252.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Etat.cpp
 )

@@ -3,7 +3,10 @@
 #include <array>
 #include <optional>
 
+#include "common/Cp1252.h"
+
 namespace doc {
+
 namespace {
 
 struct Regle {
@@ -45,10 +48,10 @@ constexpr std::array<Couleur, 18> kCouleurs{{
     {"marron", 2},
     {"vert", 3},
     {"olive", 4},
-    {"bleu foncé", 5},
+    {CP1252("bleu foncé"), 5},
     {"violet", 6},
     {"cyan", 7},
-    {"gris foncé", 8},
+    {CP1252("gris foncé"), 8},
     {"gris clair", 9},
     {"rouge", 10},
     {"vert clair", 11},

@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 
+#include "common/Cp1252.h"
 #include "help/Balises.h"
 #include "help/TexteDoc.h"
 
@@ -32,7 +33,7 @@ TEST(Balises, Conversions) {
        "\\nosupersub \\f1 \\f2 \\f3 }"},
       {"capitales", "<B><ARIAL><TE=20><Ce=Rouge><CF=JAUNE>",
        "\\b \\f0 \\fs20 \\cf10 \\highlight12 }"},
-      {"capitale accentuee", "<ce=bleu foncÉ><ce=bleu foncé>", "\\cf5 }"},
+      {"capitale accentuee", CP1252("<ce=bleu foncÉ><ce=bleu foncé>"), "\\cf5 }"},
       {"blancs dans la balise", "< b><b ><ce=bleu  ciel><ce=bleu ciel>", "\\cf15 }"},
       {"couleurs auto", "<ce=auto><ce=automatique><cf=auto><cf=automatique><cf=blanc>",
        "\\cf0 \\cf0 \\highlight0 \\highlight0 \\highlight16 }"},
