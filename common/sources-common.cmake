@@ -1,4 +1,4 @@
-target_sources(zorb_core PRIVATE
+target_sources(zorb_common PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Aleatoire.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Commune.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Etat.cpp

@@ -1,1 +1,1 @@
-target_sources(zorb_gui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Texte.cpp)
+target_sources(zorb_controls PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Texte.cpp)

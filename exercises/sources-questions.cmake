@@ -1,1 +1,1 @@
-target_sources(zorb_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Questions.cpp)
+target_sources(zorb_exercises_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Questions.cpp)

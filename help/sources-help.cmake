@@ -1,8 +1,8 @@
-target_sources(zorb_core PRIVATE
+target_sources(zorb_help_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Balises.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TexteDoc.cpp
 )
-target_sources(zorb_gui PRIVATE
+target_sources(zorb_help PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RtfLecteur.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RtfLecteur.h
   ${CMAKE_CURRENT_LIST_DIR}/Udoc.cpp

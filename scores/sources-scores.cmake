@@ -1,5 +1,5 @@
-target_sources(zorb_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/GrilleFichier.cpp)
-target_sources(zorb_gui PRIVATE
+target_sources(zorb_scores_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/GrilleFichier.cpp)
+target_sources(zorb_scores PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ImpGrid.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImpGrid.h
   ${CMAKE_CURRENT_LIST_DIR}/Uscore.cpp

@@ -48,13 +48,14 @@ def fautes(chemin):
 
 def main():
     rate = False
-    for chemin in sys.argv[1:]:
+    chemins = [c for c in sys.argv[1:] if c.endswith(('.cpp', '.h'))]
+    for chemin in chemins:
         for ligne in fautes(chemin):
             print(f'{chemin}:{ligne}: literal beyond ASCII outside CP1252( )')
             rate = True
     if rate:
         return 1
-    print(f'{len(sys.argv) - 1} core sources keep their texts in code page 1252')
+    print(f'{len(chemins)} core sources keep their texts in code page 1252')
     return 0
 
 
