@@ -47,7 +47,8 @@ void TestUdoc::positionsDesAppelants() {
     Montre(f, c.position);
     if (c.premiereLigne >= 0) QCOMPARE(doc::PremiereLigneVisible(f.Vue()), c.premiereLigne);
     QVERIFY2(LigneDuHaut(f).contains(c.debut), qPrintable(QString(c.nom) + ": " + LigneDuHaut(f)));
-    QVERIFY(f.Vue().hasFocus() || !f.isActiveWindow());
+    // The view is the window's focus, active or not (offscreen it may not be).
+    QCOMPARE(f.focusWidget(), static_cast<QWidget*>(&f.Vue()));
     f.hide();
   }
   // Past the end: the view stops at the end of the text.
