@@ -104,6 +104,16 @@ void AjouteBalise(std::string& sortie, std::string_view balise) {
     sortie += "\\highlight" + std::to_string(*e) + ' ';
     return;
   }
+  if (balise.starts_with("ancre=")) {
+    // A named place of the text (an RTF bookmark), for the windows to scroll
+    // to; letters and digits only, so the name cannot break the RTF.
+    std::string nom;
+    for (const char c : balise.substr(6)) {
+      if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) nom += c;
+    }
+    if (!nom.empty()) sortie += "{\\*\\bkmkstart " + nom + "}{\\*\\bkmkend " + nom + "}";
+    return;
+  }
   if (balise == "br") sortie += "\\par ";
 }
 

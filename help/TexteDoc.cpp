@@ -13,7 +13,8 @@ constexpr std::string_view kTexte =
     // A paragraph of blanks, then the title: the relation in big type.
     CP1252(
         "                                         <Arial><te=20><br>"
-        "<te=36>                               <cf=bleu ciel> P = M x g <cf=auto><te=20><br>"
+        "<ancre=titre><te=36>                               <cf=bleu ciel> P = M x g "
+        "<cf=auto><te=20><br>"
         "<br>"
 
         "<u><b>I) Fonctionnement du logiciel</b></u><br>"
@@ -38,6 +39,7 @@ constexpr std::string_view kTexte =
         "dans une autre unité.<br>"
         "<br>"
 
+        "<ancre=poids>"
         "<b><u>II) Le poids</u></b><br>"
         "Le poids d'un objet est dû à l'attraction de la Terre. Il diminue quand on s'éloigne "
         "de la Terre, par exemple en altitude : loin de toute planète, un objet peut même "
@@ -58,6 +60,7 @@ constexpr std::string_view kTexte =
         "Pour convertir, aide-toi du tableau de conversion des poids [TP].<br>"
         "<br>"
 
+        "<ancre=masse>"
         "<b><u>III) La masse</u></b><br>"
         "La masse d'un objet dépend de la quantité de matière qu'il contient. "
         "Elle ne varie pas : elle est la même sur la Terre, sur la Lune ou dans l'espace. "
@@ -80,6 +83,7 @@ constexpr std::string_view kTexte =
         "Pour convertir, aide-toi du tableau de conversion des masses [TM].<br>"
         "<br>"
 
+        "<ancre=relation>"
         "<b><u>IV) Relation entre poids et masse</u></b><br>"
         "Le poids P, en newtons, varie selon le lieu ; la masse M, en kilogrammes, "
         "reste la même partout. Ils sont liés par la relation :<br>"

@@ -102,6 +102,21 @@ QStringList LignesAffichees(QTextEdit& vue) {
   return sortie;
 }
 
+QString AncreDePosition(int position) {
+  switch (position) {
+    case PositionAideMenu:
+      return QStringLiteral("titre");
+    case PositionAidePoids:
+      return QStringLiteral("poids");
+    case PositionAideMasse:
+      return QStringLiteral("masse");
+    case PositionAideRelation:
+      return QStringLiteral("relation");
+    default:
+      return {};
+  }
+}
+
 int PremiereLigneVisible(QTextEdit& vue) {
   const std::vector<LigneAffichee> lignes = LignesDe(vue);
   const int haut = vue.verticalScrollBar()->value();
@@ -234,7 +249,14 @@ void TDocForm::FormActivate() {
   RxRichEdit1->setTextCursor(debut);
   RxRichEdit1->verticalScrollBar()->setValue(0);
   RxRichEdit1->setFocus();
-  DefileLignes(*RxRichEdit1, commune::Etat().PositionAide);
+  // A caller's section is found by its name in the text, whatever the font,
+  // width or wording; another position counts laid-out lines.
+  const QString ancre = AncreDePosition(commune::Etat().PositionAide);
+  if (ancre.isEmpty()) {
+    DefileLignes(*RxRichEdit1, commune::Etat().PositionAide);
+  } else {
+    RxRichEdit1->scrollToAnchor(ancre);
+  }
   // The caret follows to the first line shown: otherwise the first arrow key
   // or page key would bring the view back to the start, and a screen reader
   // would read from there.

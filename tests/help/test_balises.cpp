@@ -39,6 +39,8 @@ TEST(Balises, Conversions) {
        "\\cf0 \\cf0 \\highlight0 \\highlight0 \\highlight16 }"},
       {"couleur inconnue", "<ce=rose><cf=><ce=>x<>", "x}"},
       {"te= vide", "<te=>", "\\fs }"},
+      {"ancre", "a<Ancre=Poids 2>b", "a{\\*\\bkmkstart poids2}{\\*\\bkmkend poids2}b}"},
+      {"ancre sans nom sur", "<ancre=}{\\>x", "x}"},
       {"te= lettres", "<te=abc>", "\\fsabc }"},
       {"te= deux fois", "<te=1te=2>", "\\fs12 }"},
       {"te= avant couleur", "<te=ce=rouge>", "\\fsce=rouge }"},
@@ -84,10 +86,27 @@ TEST(TexteDoc, UneLigneEnBalisesConnues) {
   EXPECT_EQ(t.find('\0'), std::string_view::npos);
   EXPECT_TRUE(t.starts_with(std::string(41, ' ') + "<Arial><te=20>"));
   // Every tag of the text is one of those it is meant to use.
-  const std::string_view connues[] = {"br",           "b",        "/b",      "u",       "/u",
-                                      "sup",          "/sup",     "Arial",   "Courier", "te=20",
-                                      "te=36",        "ce=rouge", "ce=bleu", "ce=auto", "cf=jaune",
-                                      "cf=bleu ciel", "cf=auto"};
+  const std::string_view connues[] = {"br",
+                                      "b",
+                                      "/b",
+                                      "u",
+                                      "/u",
+                                      "sup",
+                                      "/sup",
+                                      "Arial",
+                                      "Courier",
+                                      "te=20",
+                                      "te=36",
+                                      "ce=rouge",
+                                      "ce=bleu",
+                                      "ce=auto",
+                                      "cf=jaune",
+                                      "cf=bleu ciel",
+                                      "cf=auto",
+                                      "ancre=titre",
+                                      "ancre=poids",
+                                      "ancre=masse",
+                                      "ancre=relation"};
   for (std::size_t i = t.find('<'); i != std::string_view::npos; i = t.find('<', i + 1)) {
     const std::size_t fin = t.find('>', i);
     ASSERT_NE(fin, std::string_view::npos);

@@ -42,6 +42,7 @@ private slots:
   void paragraphesEtEchappements();
   void memeTexteQuUnrtf();
   void rtfMalForme();
+  void signetsNommentLeTexteQuiSuit();
 };
 
 void TestRtfLecteur::formatsDesBalises() {
@@ -228,6 +229,24 @@ void TestRtfLecteur::rtfMalForme() {
     QTextDocument d;
     doc::LitRtf(rtf, d);
   }
+}
+
+void TestRtfLecteur::signetsNommentLeTexteQuiSuit() {
+  QTextDocument d;
+  doc::LitRtf(doc::BalisesVersRtf("avant<br><ancre=ici><b>Titre</b><br>apres"), d);
+  QCOMPARE(d.toPlainText(), QStringLiteral("avant\nTitre\napres"));
+  QStringList noms;
+  QString nomme;
+  for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+    for (auto f = b.begin(); !f.atEnd(); ++f) {
+      const QTextCharFormat format = f.fragment().charFormat();
+      if (!format.isAnchor()) continue;
+      noms += format.anchorNames();
+      nomme += f.fragment().text();
+    }
+  }
+  QCOMPARE(noms, QStringList{QStringLiteral("ici")});
+  QCOMPARE(nomme, QStringLiteral("Titre"));
 }
 
 QTEST_MAIN(TestRtfLecteur)
