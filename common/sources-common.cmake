@@ -1,8 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Éditions Zorb
 # SPDX-License-Identifier: GPL-3.0-or-later
-target_sources(zorb_core PRIVATE
+target_sources(zorb_common PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Aleatoire.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Commune.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Cp1252.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Etat.cpp
 )

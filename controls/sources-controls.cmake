@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Éditions Zorb
 # SPDX-License-Identifier: GPL-3.0-or-later
-target_sources(zorb_gui PRIVATE
+target_sources(zorb_controls PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Controls.h
   ${CMAKE_CURRENT_LIST_DIR}/Acces.h ${CMAKE_CURRENT_LIST_DIR}/Acces.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Unites.h ${CMAKE_CURRENT_LIST_DIR}/Unites.cpp

@@ -18,6 +18,7 @@
 
 #include "common/Aleatoire.h"
 #include "controls/FontImag.h"
+#include "controls/Habillage.h"
 #include "controls/SlideBar.h"
 #include "controls/Texte.h"
 #include "controls/Unites.h"
@@ -26,6 +27,9 @@
 #include "shell/Fenetres.h"
 
 namespace exercices {
+
+using zorb::Colore;
+using zorb::Police;
 
 QString TexteJustes(int justes, int exercices) {
   return (justes < 2 ? QStringLiteral(" Juste : ") : QStringLiteral(" Justes : ")) +
@@ -63,29 +67,6 @@ QPixmap ImageSvg(const QString& chemin, QSize taille) {
   return image;
 }
 
-// A button glyph: two 16 x 16 images side by side, enabled then greyed.
-QIcon GlypheBouton(const QString& nom) {
-  const QPixmap double_ = ImageSvg(QStringLiteral(":/images/boutons/%1.svg").arg(nom), {32, 16});
-  QIcon icone;
-  if (double_.isNull()) return icone;
-  icone.addPixmap(double_.copy(0, 0, 16, 16), QIcon::Normal);
-  icone.addPixmap(double_.copy(16, 0, 16, 16), QIcon::Disabled);
-  return icone;
-}
-
-QFont Police(const char* famille, int pixels, bool italique = false) {
-  QFont f(QString::fromLatin1(famille));
-  f.setPixelSize(pixels);
-  f.setItalic(italique);
-  return f;
-}
-
-void Colore(QWidget* w, QPalette::ColorRole role, const QColor& c) {
-  QPalette p = w->palette();
-  p.setColor(role, c);
-  w->setPalette(p);
-}
-
 QLabel* PanneauStatut(QWidget* parent, const QRect& r, const QString& nom) {
   auto* panneau = new QLabel(parent);
   panneau->setGeometry(r);
@@ -107,7 +88,7 @@ QPushButton* Bouton(QWidget* parent, const QRect& r, const QString& texte, const
   b->setGeometry(r);
   b->setToolTip(bulle);
   if (!glyphe.isEmpty()) {
-    b->setIcon(GlypheBouton(glyphe));
+    b->setIcon(zorb::IconeBouton(QStringLiteral(":/images/boutons/%1.svg").arg(glyphe)));
     b->setIconSize({16, 16});
   }
   b->setAccessibleName(texte.isEmpty() ? bulle : QString(texte).remove(QLatin1Char('&')));
@@ -585,10 +566,7 @@ bool TExercice::edit1KeyPress(QKeyEvent* e) {
 
 bool TExercice::edit1MouseDown(QMouseEvent* e) {
   if (e->button() == Qt::RightButton) {
-    QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"),
-                      QStringLiteral("Utilisez le bouton gauche !"), QMessageBox::Ok, this);
-    boite.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    boite.exec();
+    zorb::BoiteErreur(this, QStringLiteral("Utilisez le bouton gauche !"));
     return true;
   }
   // The middle button would paste foreign text.

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "common/Cp1252.h"
+
 namespace exercices {
 
 using commune::Etendu;
@@ -74,8 +76,8 @@ Etendu ValeurDonnee(int u, commune::SourceAleatoire& alea) {
 }
 
 std::string Consigne(int decimales) {
-  return "(éventuellement à " + TextePrecision(decimales) +
-         " près, en séparant correctement les tranches de 3 chiffres)";
+  return CP1252("(éventuellement à ") + TextePrecision(decimales) +
+         CP1252(" près, en séparant correctement les tranches de 3 chiffres)");
 }
 
 // The answer line of the verdict panel: "=" when the rounded answer is the
@@ -152,12 +154,12 @@ void CalculConstante(QuestionRelation& q, commune::SourceAleatoire& alea) {
   const std::string wT = F(pw, DecimalesPour(pw));
   const Etendu pr = ValeurDe(wT);
   q.Enonce = "Calculer la constante d'attraction   g,    si un corps de  " + G(F(v, 9)) + " " +
-             commune::NomMasse(u) + ",   pèse   " + G(wT) + " " + commune::NomPoids(w);
+             commune::NomMasse(u) + CP1252(",   pèse   ") + G(wT) + " " + commune::NomPoids(w);
   q.Donnee.clear();
   q.UniteAttendue = "N/kg";
   const Etendu prN = commune::PoidsEnNewton(w, pr);
   const Etendu gC = prN / m;
-  q.Consigne = "(éventuellement à 0.01 près et écrite correctement)";
+  q.Consigne = CP1252("(éventuellement à 0.01 près et écrite correctement)");
   q.Reponse = F(gC, 2);
   const std::string exact = F(gC, 6);
   q.Ligne1 = "P = " + G(F(prN, 12)) + " N";

@@ -19,6 +19,8 @@
 #include <cmath>
 #include <utility>
 
+#include "controls/Habillage.h"
+
 namespace exercices {
 
 int CentreVirgule(const DonneesTableau& d, int position) {
@@ -220,9 +222,7 @@ TTabConversion::TTabConversion(DonneesTableau donnees)
   const DonneesTableau& d = m_donnees;
   setWindowTitle(d.titre);
   setFixedSize(d.client);
-  QFont police(QStringLiteral("DejaVu Sans"));
-  police.setPixelSize(11);
-  setFont(police);
+  setFont(zorb::Police(QStringLiteral("DejaVu Sans"), 11));
 
   // The comma slider lies under the boxes: they overlap its top edge.
   m_virgule = new CurseurVirgule(m_donnees, this);
@@ -234,13 +234,10 @@ TTabConversion::TTabConversion(DonneesTableau donnees)
   for (const EtiquetteColonne& e : d.etiquettes)
     unites.emplace_back(QString::fromUtf8(e.texte), e.colonne);
   auto* lblunites = new LigneColonnes(std::move(unites), m_donnees, this);
-  QFont mono(QStringLiteral("Liberation Mono"));
-  mono.setPixelSize(12);
+  QFont mono = zorb::Police(QStringLiteral("Liberation Mono"), 12);
   mono.setFixedPitch(true);
   lblunites->setFont(mono);
-  QPalette pu = lblunites->palette();
-  pu.setColor(QPalette::WindowText, QColor(0, 0, 128));
-  lblunites->setPalette(pu);
+  zorb::Colore(lblunites, QPalette::WindowText, QColor(0, 0, 128));
   lblunites->setGeometry(0, d.hautUnites, d.client.width(), 16);
   lblunites->setObjectName(QStringLiteral("lblunites"));
   lblunites->setAccessibleName(d.unites);
@@ -248,13 +245,10 @@ TTabConversion::TTabConversion(DonneesTableau donnees)
   std::vector<std::pair<QString, int>> points;
   for (int i = 0; i < d.nbCases; ++i) points.emplace_back(QStringLiteral("."), i);
   auto* lblpoints = new LigneColonnes(std::move(points), m_donnees, this);
-  QFont gras(QStringLiteral("Liberation Mono"));
-  gras.setPixelSize(19);
+  QFont gras = zorb::Police(QStringLiteral("Liberation Mono"), 19);
   gras.setBold(true);
   lblpoints->setFont(gras);
-  QPalette pp = lblpoints->palette();
-  pp.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  lblpoints->setPalette(pp);
+  zorb::Colore(lblpoints, QPalette::WindowText, QColor(0, 0, 255));
   lblpoints->setGeometry(0, d.hautPoints, d.client.width(), d.premiereCase.y() - d.hautPoints);
   lblpoints->setObjectName(QStringLiteral("Lblpoints"));
 

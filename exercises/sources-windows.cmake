@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Éditions Zorb
 # SPDX-License-Identifier: GPL-3.0-or-later
-target_sources(zorb_gui PRIVATE
+target_sources(zorb_exercises PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TabConversion.cpp ${CMAKE_CURRENT_LIST_DIR}/TabConversion.h
   ${CMAKE_CURRENT_LIST_DIR}/UTabMasse.cpp ${CMAKE_CURRENT_LIST_DIR}/UTabMasse.h
   ${CMAKE_CURRENT_LIST_DIR}/UTabPoids.cpp ${CMAKE_CURRENT_LIST_DIR}/UTabPoids.h

@@ -5,7 +5,10 @@
 #include <array>
 #include <optional>
 
+#include "common/Cp1252.h"
+
 namespace doc {
+
 namespace {
 
 struct Regle {
@@ -47,10 +50,10 @@ constexpr std::array<Couleur, 18> kCouleurs{{
     {"marron", 2},
     {"vert", 3},
     {"olive", 4},
-    {"bleu foncé", 5},
+    {CP1252("bleu foncé"), 5},
     {"violet", 6},
     {"cyan", 7},
-    {"gris foncé", 8},
+    {CP1252("gris foncé"), 8},
     {"gris clair", 9},
     {"rouge", 10},
     {"vert clair", 11},
@@ -101,6 +104,16 @@ void AjouteBalise(std::string& sortie, std::string_view balise) {
   }
   if (const auto e = EntreeCouleur(balise, "cf=")) {
     sortie += "\\highlight" + std::to_string(*e) + ' ';
+    return;
+  }
+  if (balise.starts_with("ancre=")) {
+    // A named place of the text (an RTF bookmark), for the windows to scroll
+    // to; letters and digits only, so the name cannot break the RTF.
+    std::string nom;
+    for (const char c : balise.substr(6)) {
+      if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) nom += c;
+    }
+    if (!nom.empty()) sortie += "{\\*\\bkmkstart " + nom + "}{\\*\\bkmkend " + nom + "}";
     return;
   }
   if (balise == "br") sortie += "\\par ";

@@ -62,7 +62,7 @@ namespace {
 
 constexpr int kTailleParDefaut = 24;  // half-points: 12 points
 
-enum class Destination { Texte, TablePolices, TableCouleurs, Ignoree };
+enum class Destination { Texte, TablePolices, TableCouleurs, Signet, Ignoree };
 enum class Position { Normale, Exposant, Indice };
 
 // Character and reading state of one group; a group starts with a copy of
@@ -169,6 +169,8 @@ private:
   void FinDeGroupe() {
     if (m_pile.empty()) return;  // a stray '}'
     if (m_etat.destination == Destination::TablePolices) ValidePolice();
+    if (m_etat.destination == Destination::Signet && !m_nomSignet.isEmpty())
+      m_signets.append(m_nomSignet);
     m_etat = m_pile.back();
     m_pile.pop_back();
     m_aSauter = 0;
@@ -182,6 +184,9 @@ private:
     }
     switch (m_etat.destination) {
       case Destination::Ignoree:
+        return;
+      case Destination::Signet:
+        if (octet > ' ') m_nomSignet += QChar(static_cast<char16_t>(octet));
         return;
       case Destination::TablePolices:
         if (octet == ';') {
@@ -222,7 +227,14 @@ private:
   // Writes the pending text with the current format.
   void Vide() {
     if (m_texte.isEmpty()) return;
-    m_curseur.insertText(m_texte, FormatCourant());
+    QTextCharFormat format = FormatCourant();
+    if (!m_signets.isEmpty()) {
+      // The bookmarks name the text that follows them.
+      format.setAnchor(true);
+      format.setAnchorNames(m_signets);
+      m_signets.clear();
+    }
+    m_curseur.insertText(m_texte, format);
     m_texte.clear();
   }
 
@@ -380,12 +392,19 @@ private:
       m_couleurVue = false;
       return;
     }
+    if (mot == "bkmkstart") {
+      Vide();
+      m_etat.destination = Destination::Signet;
+      m_nomSignet.clear();
+      return;
+    }
     if (EstDestinationCachee(mot)) {
       Vide();
       m_etat.destination = Destination::Ignoree;
       return;
     }
-    if (m_etat.destination == Destination::Ignoree) return;
+    if (m_etat.destination == Destination::Ignoree || m_etat.destination == Destination::Signet)
+      return;
     if (m_etat.destination == Destination::TablePolices) {
       MotDeTablePolices(mot, parametre);
       return;
@@ -514,8 +533,10 @@ private:
   QTextCursor m_curseur;
   Etat m_etat;
   std::vector<Etat> m_pile;
-  QString m_texte;    // text waiting to be written with the current format
-  int m_aSauter = 0;  // fallback characters still to skip after \uN
+  QString m_texte;        // text waiting to be written with the current format
+  QString m_nomSignet;    // the name of the bookmark being read
+  QStringList m_signets;  // bookmarks waiting for the text they name
+  int m_aSauter = 0;      // fallback characters still to skip after \uN
 
   std::map<int, Police> m_polices;
   int m_policeParDefaut = 0;

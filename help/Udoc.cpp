@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "common/Commune.h"
+#include "controls/Habillage.h"
 #include "help/Balises.h"
 #include "help/RtfLecteur.h"
 #include "help/TexteDoc.h"
@@ -76,21 +77,6 @@ struct LigneAffichee {
   return static_cast<int>(bloc.top() + l.bloc.layout()->lineAt(l.numero).y());
 }
 
-// A button glyph: two 16 x 16 pictures side by side, enabled then greyed.
-[[nodiscard]] QIcon GlypheBouton(const QString& nom) {
-  QSvgRenderer rendu(QStringLiteral(":/images/boutons/%1.svg").arg(nom));
-  QIcon icone;
-  if (!rendu.isValid()) return icone;
-  QPixmap double_(32, 16);
-  double_.fill(Qt::transparent);
-  QPainter p(&double_);
-  rendu.render(&p);
-  p.end();
-  icone.addPixmap(double_.copy(0, 0, 16, 16), QIcon::Normal);
-  icone.addPixmap(double_.copy(16, 0, 16, 16), QIcon::Disabled);
-  return icone;
-}
-
 [[nodiscard]] QString SansTabulations(const QString& ligne) {
   QString sortie;
   for (const QChar c : ligne) {
@@ -116,6 +102,21 @@ QStringList LignesAffichees(QTextEdit& vue) {
     sortie << texte;
   }
   return sortie;
+}
+
+QString AncreDePosition(int position) {
+  switch (position) {
+    case PositionAideMenu:
+      return QStringLiteral("titre");
+    case PositionAidePoids:
+      return QStringLiteral("poids");
+    case PositionAideMasse:
+      return QStringLiteral("masse");
+    case PositionAideRelation:
+      return QStringLiteral("relation");
+    default:
+      return {};
+  }
 }
 
 int PremiereLigneVisible(QTextEdit& vue) {
@@ -208,15 +209,15 @@ TDocForm::TDocForm(QWidget* parent) : QDialog(parent) {
   palette.setColor(QPalette::Text, Qt::black);
   RxRichEdit1->setPalette(palette);
 
-  BitBtn2 =
-      new QPushButton(GlypheBouton(QStringLiteral("imprimer")), QStringLiteral("&Imprimer"), this);
+  BitBtn2 = new QPushButton(zorb::IconeBouton(QStringLiteral(":/images/boutons/imprimer.svg")),
+                            QStringLiteral("&Imprimer"), this);
   BitBtn2->setGeometry(kDisposition.imprimer);
   BitBtn2->setAccessibleName(QStringLiteral("Imprimer"));
   BitBtn2->setAutoDefault(false);
   connect(BitBtn2, &QPushButton::clicked, this, &TDocForm::BitBtn2Click);
 
-  BitBtn1 =
-      new QPushButton(GlypheBouton(QStringLiteral("fermer")), QStringLiteral("&Fermer"), this);
+  BitBtn1 = new QPushButton(zorb::IconeBouton(QStringLiteral(":/images/boutons/fermer.svg")),
+                            QStringLiteral("&Fermer"), this);
   BitBtn1->setGeometry(kDisposition.fermer);
   BitBtn1->setAccessibleName(QStringLiteral("Fermer"));
   BitBtn1->setAutoDefault(false);
@@ -250,7 +251,14 @@ void TDocForm::FormActivate() {
   RxRichEdit1->setTextCursor(debut);
   RxRichEdit1->verticalScrollBar()->setValue(0);
   RxRichEdit1->setFocus();
-  DefileLignes(*RxRichEdit1, commune::Etat().PositionAide);
+  // A caller's section is found by its name in the text, whatever the font,
+  // width or wording; another position counts laid-out lines.
+  const QString ancre = AncreDePosition(commune::Etat().PositionAide);
+  if (ancre.isEmpty()) {
+    DefileLignes(*RxRichEdit1, commune::Etat().PositionAide);
+  } else {
+    RxRichEdit1->scrollToAnchor(ancre);
+  }
   // The caret follows to the first line shown: otherwise the first arrow key
   // or page key would bring the view back to the start, and a screen reader
   // would read from there.
@@ -270,9 +278,7 @@ void TDocForm::BitBtn2Click() {
   const QStringList lignes = LignesAffichees(*RxRichEdit1);
   if (lignes.isEmpty()) return;
   if (ImprimeLignes(lignes).reussie) return;
-  QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"),
-                    QStringLiteral("Erreur d'impression"), QMessageBox::Ok, this);
-  boite.exec();
+  zorb::BoiteErreur(this, QStringLiteral("Erreur d'impression"));
   FormActivate();
 }
 

@@ -14,13 +14,19 @@ class QTextEdit;
 
 namespace doc {
 
-// PositionAide of each caller: the view scrolls PositionAide + 1 laid-out
-// lines, so that the title (menu) or the drill's section heading is the first
-// visible line.
+// PositionAide of each caller. Each stands for a named place of the help
+// text (a bookmark, <ancre=...> in its mark-up): the title (menu) or the
+// drill's section heading comes to the top of the view. The numbers are the
+// laid-out lines before that place in the original layout; any other
+// position scrolls PositionAide + 1 laid-out lines.
 inline constexpr int PositionAideMenu = 0;
 inline constexpr int PositionAidePoids = 21;
 inline constexpr int PositionAideMasse = 38;
 inline constexpr int PositionAideRelation = 57;
+
+// The name of the place in the help text that a position stands for; empty
+// for a position that names none.
+[[nodiscard]] QString AncreDePosition(int position);
 
 // The laid-out lines of the view, as plain text, in order; none when the
 // view holds no text.
@@ -46,8 +52,8 @@ public:
 
   [[nodiscard]] QTextEdit& Vue() const { return *RxRichEdit1; }
 
-  // Back to the start of the text, focus on the view, then PositionAide + 1
-  // lines down; the caret goes to the first line shown.
+  // Back to the start of the text, focus on the view, then to the place
+  // PositionAide stands for; the caret goes to the first line shown.
   void FormActivate();
   void BitBtn2Click();
   void Button1Click();

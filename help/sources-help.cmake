@@ -1,10 +1,10 @@
 # SPDX-FileCopyrightText: 2026 Éditions Zorb
 # SPDX-License-Identifier: GPL-3.0-or-later
-target_sources(zorb_core PRIVATE
+target_sources(zorb_help_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Balises.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TexteDoc.cpp
 )
-target_sources(zorb_gui PRIVATE
+target_sources(zorb_help PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RtfLecteur.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RtfLecteur.h
   ${CMAKE_CURRENT_LIST_DIR}/Udoc.cpp

@@ -7,6 +7,8 @@
 #include <limits>
 #include <utility>
 
+#include "common/Cp1252.h"
+
 namespace grille {
 
 namespace {
@@ -27,17 +29,17 @@ std::string Citation(std::string_view texte) {
 }  // namespace
 
 EConversion::EConversion(std::string_view texte)
-    : Exception("'" + Citation(texte) + "' n'est pas une valeur entière correcte") {}
+    : Exception("'" + Citation(texte) + CP1252("' n'est pas une valeur entière correcte")) {}
 
 EIndice::EIndice() : Exception("Indice de grille hors limites") {}
 
 ETropGrand::ETropGrand() : Exception("Fichier trop grand pour une table") {}
 
 EFileNotFound::EFileNotFound(std::string_view chemin)
-    : Exception("Fichier " + std::string(chemin) + " non trouvé") {}
+    : Exception("Fichier " + std::string(chemin) + CP1252(" non trouvé")) {}
 
 EErrorInCell::EErrorInCell(int pos, int col, int lig)
-    : Exception("Erreur à la position: " + std::to_string(pos) + " en cellule [" +
+    : Exception(CP1252("Erreur à la position: ") + std::to_string(pos) + " en cellule [" +
                 std::to_string(col) + ", " + std::to_string(lig) + "]."),
       position(pos),
       colonne(col),

@@ -17,6 +17,7 @@
 #include <exception>
 
 #include "common/Commune.h"
+#include "controls/Habillage.h"
 #include "controls/Texte.h"
 #include "scores/ImpGrid.h"
 
@@ -303,10 +304,7 @@ void TScorForm::OublieErreurSignalee() {
 }
 
 void TScorForm::MontreErreur(QWidget* parent, const QString& message) {
-  QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"), message, QMessageBox::NoButton,
-                    parent);
-  boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  boite.exec();
+  zorb::BoiteErreur(parent, message);
 }
 
 void TScorForm::showEvent(QShowEvent* event) {

@@ -7,8 +7,27 @@ fail() {
   exit 1
 }
 
+# wait_for SECONDS COMMAND...: runs the command every 0.1 s until it
+# succeeds; fails when it has not within SECONDS. The tests wait on what
+# they can see, never for a fixed time.
+wait_for() {
+  local n=$(($1 * 10))
+  shift
+  for _ in $(seq 1 "$n"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+
+# settle: a short pause where there is nothing to wait on (before checking
+# that something did not happen, or that the program let a state be).
+settle() { sleep 0.2; }
+
 # visible TITLE: true when a visible window has that title.
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+# gone TITLE: true when no visible window has that title.
+gone() { ! visible "$1"; }
 
 # window_of PID: the visible window of a process, waiting for it. Searches
 # again when a window vanishes during a search (xdotool then fails).

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "common/Commune.h"
+#include "controls/Habillage.h"
 #include "exercises/UTabMasse.h"
 #include "exercises/UTabPoids.h"
 #include "exercises/U_g.h"
@@ -56,9 +57,7 @@ void ErreurSysteme(const std::system_error& erreur) {
   const QString texte = QStringLiteral("Erreur système.  Code : %1.\n%2")
                             .arg(erreur.code().value())
                             .arg(QString::fromLocal8Bit(erreur.code().message().c_str()));
-  QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"), texte);
-  boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  boite.exec();
+  zorb::BoiteErreur(nullptr, texte);
 }
 
 // Brings the main window forward at another start's request.

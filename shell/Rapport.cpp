@@ -17,18 +17,6 @@ namespace {
 // The coefficients of levels 1, 2 and 3 are their numbers.
 constexpr std::array<int, 3> Niveaux{1, 2, 3};
 
-// Adds one to a string of decimal digits.
-void Incremente(std::string& chiffres) {
-  for (auto i = chiffres.size(); i-- > 0;) {
-    if (chiffres[i] != '9') {
-      ++chiffres[i];
-      return;
-    }
-    chiffres[i] = '0';
-  }
-  chiffres.insert(chiffres.begin(), '1');
-}
-
 std::string LigneNiveau(const commune::EtatRun& etat, int niveau) {
   const auto n = static_cast<std::size_t>(niveau);
   const std::string chiffre = std::to_string(niveau);
@@ -54,38 +42,6 @@ constexpr auto TitreStocke = Brouille();
 
 }  // namespace
 
-std::string EcritUneDecimale(double valeur) {
-  std::string signe;
-  if (valeur < 0) {
-    signe = "-";
-    valeur = -valeur;
-  }
-  // 18 significant digits: one before the point of the exponent form, 17 after.
-  std::array<char, 64> tampon{};
-  std::snprintf(tampon.data(), tampon.size(), "%.17e", valeur);
-  const std::string texte(tampon.data());
-  const auto e = texte.find('e');
-  std::string chiffres = texte.substr(0, 1) + texte.substr(2, e - 2);
-  const int exposant = std::atoi(texte.c_str() + e + 1);
-
-  // Digits down to the tenths: the units digit sits at index `exposant`.
-  const int gardes = exposant + 2;
-  std::string retenus;
-  char suivant = '0';
-  if (gardes <= 0) {
-    retenus = "0";
-    if (gardes == 0) suivant = chiffres[0];
-  } else {
-    const auto n = static_cast<std::size_t>(gardes);
-    retenus = chiffres.substr(0, std::min(n, chiffres.size()));
-    retenus.resize(n, '0');
-    if (n < chiffres.size()) suivant = chiffres[n];
-  }
-  if (suivant >= '5') Incremente(retenus);
-  if (retenus.size() < 2) retenus.insert(retenus.begin(), '0');
-  return signe + retenus.substr(0, retenus.size() - 1) + "." + retenus.back();
-}
-
 std::string CalculeNote(const commune::EtatRun& etat) {
   double note = 0;
   if (etat.NbExercices >= 1) {
@@ -101,7 +57,8 @@ std::string CalculeNote(const commune::EtatRun& etat) {
       note = static_cast<double>(20 * numerateur) / static_cast<double>(denominateur);
     }
   }
-  return EcritUneDecimale(note);
+  // One decimal, rounded half up on the first 18 significant digits.
+  return commune::EcritValeur(note, 1);
 }
 
 std::string NoteMontree(std::string_view note) {

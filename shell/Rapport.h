@@ -18,10 +18,6 @@ namespace rapport {
 // The grade as text with exactly one decimal and "." (e.g. "12.7", "20.0").
 [[nodiscard]] std::string CalculeNote(const commune::EtatRun& etat);
 
-// A grade written with one decimal, rounded half up on its first 18
-// significant digits.
-[[nodiscard]] std::string EcritUneDecimale(double valeur);
-
 // The grade as shown: trailing zeros and point removed ("12.0" -> "12").
 [[nodiscard]] std::string NoteMontree(std::string_view note);
 

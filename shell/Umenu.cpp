@@ -28,6 +28,7 @@
 
 #include "common/Commune.h"
 #include "controls/FontImag.h"
+#include "controls/Habillage.h"
 #include "controls/Texte.h"
 #include "controls/WinPanel.h"
 #include "scores/Uscore.h"
@@ -76,18 +77,6 @@ TScorForm* Champions() {
 QString RechargeChampions() {
   TScorForm* champions = Champions();
   return champions ? champions->RechargeDepuisFichier() : QString();
-}
-
-QFont Police(const QString& famille, int pixels) {
-  QFont police(famille);
-  police.setPixelSize(pixels);
-  return police;
-}
-
-void Colore(QWidget* controle, QPalette::ColorRole role, const QColor& couleur) {
-  QPalette palette = controle->palette();
-  palette.setColor(role, couleur);
-  controle->setPalette(palette);
 }
 
 // A name box: Enter goes to the window first; typed characters follow the
@@ -308,7 +297,7 @@ void TMenuForm::Construit() {
   m_Label9->setToolTip(QStringLiteral("Nouvelles versions"));
   m_Label9->setAccessibleDescription(QStringLiteral("Ouvre la page des nouvelles versions"));
 
-  m_BitBtn1 = new QPushButton(Boites::IconeBouton(QStringLiteral(":/images/boutons/fermer.svg")),
+  m_BitBtn1 = new QPushButton(IconeBouton(QStringLiteral(":/images/boutons/fermer.svg")),
                               QStringLiteral("&Fermer"), client);
   m_BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   connect(m_BitBtn1, &QPushButton::clicked, this, &QWidget::close);
@@ -351,7 +340,7 @@ void TMenuForm::Construit() {
   m_Edit2->setAccessibleName(QStringLiteral("Prénom"));
   m_Label2->setBuddy(m_Edit2);
 
-  m_BitBtn2 = new QPushButton(Boites::IconeBouton(QStringLiteral(":/images/boutons/ok.svg")),
+  m_BitBtn2 = new QPushButton(IconeBouton(QStringLiteral(":/images/boutons/ok.svg")),
                               QStringLiteral("OK"), m_Panel1);
   m_BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
   m_BitBtn2->setGeometry(Conception.BitBtn2);
@@ -566,13 +555,12 @@ void TMenuForm::MontreRapport() {
 
 void TMenuForm::MontreSauvegarde() {
   if (!QFileInfo::exists(m_FichierSauvegarde)) {
-    Boites::Erreur(this, QStringLiteral("Le fichier de sauvegarde n'existe pas !"));
+    BoiteErreur(this, QStringLiteral("Le fichier de sauvegarde n'existe pas !"));
     return;
   }
   const auto lignes = sauvegarde::LitLignes(m_FichierSauvegarde);
   if (!lignes) {
-    Boites::Erreur(this,
-                   QStringLiteral("Impossible d'ouvrir le fichier %1").arg(m_FichierSauvegarde));
+    BoiteErreur(this, QStringLiteral("Impossible d'ouvrir le fichier %1").arg(m_FichierSauvegarde));
     return;
   }
   m_ListBox1->clear();
@@ -648,9 +636,9 @@ void TMenuForm::FormClose() {
       perdu = QStringLiteral("La note de %1 n'a pas pu être enregistrée");
     else
       perdu = QStringLiteral("Le score de %1 n'a pas pu être enregistré");
-    Boites::Erreur(this, perdu.arg(eleve) +
-                             QStringLiteral(", ni dans le dossier du logiciel, ni dans le dossier "
-                                            "de l'utilisateur."));
+    BoiteErreur(this, perdu.arg(eleve) +
+                          QStringLiteral(", ni dans le dossier du logiciel, ni dans le dossier "
+                                         "de l'utilisateur."));
   }
   emit Fermee();
 }

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "Outils.h"
@@ -366,8 +367,13 @@ private slots:
 
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
-    const QString chemin = QDir::temp().filePath("zorb-controles.png");
-    QVERIFY(fenetre.grab().save(chemin));
+    // The picture goes to a folder of this run only, and reads back whole.
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    const QString chemin = dossier.filePath(QStringLiteral("controles.png"));
+    const QPixmap vue = fenetre.grab();
+    QVERIFY(vue.save(chemin));
+    QCOMPARE(QImage(chemin).size(), vue.size());
   }
 };
 

@@ -14,6 +14,8 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
 fi
 
 ici="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=../../scripts/desktop-lib.sh
+source "$ZORB_SOURCE_DIR/scripts/desktop-lib.sh"
 py=/usr/bin/python3
 lit() { "$py" "$ici/drills_atspi.py" "$@"; }
 sortie="${ZORB_BUILD_DIR}/desktop-drills"
@@ -33,11 +35,25 @@ echoue() {
   import -window root "$sortie/echec.png" || true
   exit 1
 }
-photo() { sleep 0.5; import -window root "$sortie/$1.png"; }
+photo() {
+  settle
+  import -window root "$sortie/$1.png"
+}
+# case_vaut NOM TEXTE: the box exists and holds the text.
+case_vaut() {
+  local texte
+  texte="$(lit texte "$1" 2>/dev/null)" || return 1
+  [ "$texte" = "$2" ]
+}
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
-sleep 1
+# Ready when the accessibility bus answers for its address.
+a11y_pret() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1
+}
+wait_for 10 a11y_pret || echoue "bus d'accessibilité"
 
 # The program keeps its files beside itself: run a copy in a scratch folder.
 cp "$ZORB_BIN" "$travail/zorb"
@@ -54,22 +70,22 @@ read -r x y < <(lit centre "Prénom")
 xdotool mousemove "$x" "$y" click 1
 xdotool type --delay 60 "Marie"
 xdotool key Return
-sleep 0.5
 
 # "&Masse": a level-1 question, read from the window. Until its answer has a
 # decimal comma, close the window (a pending question counts nothing) and
 # open it again for a new question.
 reponse=""
+# The menu takes the shortcut once the identification is through.
+ouvre_masse() { xdotool key alt+m && lit attend " Juste : 0/0" 1 >/dev/null; }
 for essai in $(seq 1 30); do
-  xdotool key alt+m
-  lit attend " Juste : 0/0" >/dev/null || echoue "fenêtre Masse"
+  wait_for 15 ouvre_masse || echoue "fenêtre Masse"
   donnee="$(lit nom "Donnée de la question")"
   unite="$(lit nom "Unité de la réponse")"
   reponse="$(lit convertit "$donnee" "$unite")"
   echo "question : $donnee en $unite ; réponse : $reponse"
   case "$reponse" in *,*) break ;; esac
   xdotool key Escape
-  sleep 0.5
+  wait_for 10 gone '^Masse$' || echoue "la fenêtre Masse ne se ferme pas"
 done
 case "$reponse" in *,*) ;; *) echoue "aucune question à réponse décimale" ;; esac
 xdotool type --delay 80 "$reponse"
@@ -85,9 +101,9 @@ photo masse-juste
 # take a digit; then drag the tile " 7 " onto a box.
 xdotool key shift+Tab space
 lit attend "case 5" >/dev/null || echoue "tableau des masses"
-sleep 0.5
+settle
 xdotool key 4
-[ "$(lit texte "case 1")" = "4" ] || echoue "le tableau ne prend pas le clavier"
+wait_for 5 case_vaut "case 1" 4 || echoue "le tableau ne prend pas le clavier"
 read -r tx ty < <(lit centre "chiffre 7")
 read -r cx cy < <(lit centre "case 5")
 xdotool mousemove "$tx" "$ty" mousedown 1
@@ -96,15 +112,14 @@ for pas in 1 2 3 4 5 6 7 8; do
   sleep 0.05
 done
 xdotool mouseup 1
-sleep 0.3
-[ "$(lit texte "case 5")" = "7" ] || echoue "le chiffre glissé n'est pas dans la case"
+wait_for 5 case_vaut "case 5" 7 || echoue "le chiffre glissé n'est pas dans la case"
 photo tableau-masse
 
 # The next question empties the open table.
 read -r x y < <(lit centre "Continuer")
 xdotool mousemove "$x" "$y" click 1
-sleep 0.3
-[ -z "$(lit texte "case 5")" ] || echoue "le tableau n'est pas vidé par la question suivante"
+# The box must be found, and empty.
+wait_for 5 case_vaut "case 5" "" || echoue "le tableau n'est pas vidé par la question suivante"
 
 # The champions window opened from the mass drill (kept above the others)
 # must stand above the drill, not hide behind it.
@@ -122,10 +137,10 @@ rang() {
 [ "$(rang "$champions")" -gt "$(rang "$masse")" ] || echoue "les champions sont cachés sous le drill"
 photo masse-champions
 xdotool key Escape
-sleep 0.5
+wait_for 10 gone '^Les champions !$' || echoue "les champions ne se ferment pas"
 read -r x y < <(lit centre "Fermer")
 xdotool mousemove "$x" "$y" click 1
-sleep 0.5
+wait_for 10 gone '^Masse$' || echoue "la fenêtre Masse ne se ferme pas"
 
 # "&Poids": a right value written with a needless zero is badly written.
 xdotool key alt+p
@@ -143,7 +158,7 @@ lit attend "case 11" >/dev/null || echoue "tableau des poids"
 photo poids-mal-ecrit
 read -r x y < <(lit centre "Fermer")
 xdotool mousemove "$x" "$y" click 1
-sleep 0.5
+wait_for 10 gone '^Poids$' || echoue "la fenêtre Poids ne se ferme pas"
 
 # "&Relation entre Poids et Masse": a wrong answer shows the worked solution.
 xdotool key alt+r

@@ -23,25 +23,23 @@ win="$(window_of "$pid")" || true
 xdotool windowactivate --sync "$win"
 
 xdotool key alt+s
-sleep 1
+settle
 ! visible "Les champions" || fail "menu enabled before identification"
 
 xdotool type --delay 40 "dupont"
 xdotool key Return
 xdotool type --delay 40 "marie"
 xdotool key Return
-sleep 0.5
-xdotool key alt+s
-find_named "Les champions" >/dev/null ||
-  fail "menu not enabled after identification"
+# The menu takes the shortcut once the identification is through.
+ouvre_champions() { xdotool key alt+s && wait_for 1 visible "Les champions"; }
+wait_for 10 ouvre_champions || fail "menu not enabled after identification"
 xdotool key Escape
-sleep 0.5
+wait_for 10 gone "Les champions" || fail "champions window still open"
 
 xdotool key alt+f
 find_named '^Confirmation$' >/dev/null || fail "no confirmation"
 xdotool key alt+o
-for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "program still running after \"&Oui\""
+wait_for 10 bash -c "! kill -0 $pid 2>/dev/null" || fail "program still running after \"&Oui\""
 rc=0; wait "$pid" || rc=$?; pid=""
 [ "$rc" -eq 0 ] || fail "exit status $rc"
 # The champions table is stored beside the program; without a judged answer

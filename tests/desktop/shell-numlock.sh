@@ -16,10 +16,12 @@ trap cleanup EXIT
 cp "$ZORB_BIN" "$tmp/zorb"
 
 lock() { xset q | grep -o "$1: *[a-z]*" | awk '{print $NF}'; }
+num_lock_on() { [ "$(lock 'Num Lock')" = on ]; }
 run_once() {
   "$tmp/zorb" & pid=$!
   [ -n "$(window_of "$pid")" ] || fail "no window"
-  sleep 1
+  wait_for 5 num_lock_on || true
+  settle
   kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
 }
 

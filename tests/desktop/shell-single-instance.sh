@@ -20,11 +20,6 @@ cp "$ZORB_BIN" "$tmp/a/zorb"
 cp "$ZORB_BIN" "$tmp/b/zorb"
 
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | grep -o 'Iconic\|Normal' | head -n1; }
-wait_for() { # wait_for SECONDS COMMAND...: until the command succeeds
-  local n=$(($1 * 10)); shift
-  for _ in $(seq 1 "$n"); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 is_state() { [ "$(wm_state "$1")" = "$2" ]; }
 

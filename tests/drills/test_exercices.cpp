@@ -200,7 +200,17 @@ private slots:
     QVERIFY(!m.WinPanel1->isVisible());
     Tape(m.edit1, QStringLiteral("0.035"));
     Entree(m.edit1);
-    QVERIFY(!m.Image1->pixmap().isNull() || m.FI[0]->Picture().isNull());
+    // The right answer shows the first tile's picture, drawn, not another's.
+    const QImage montree = m.Image1->pixmap().toImage();
+    QVERIFY2(!montree.isNull(), "the verdict picture was not drawn");
+    QCOMPARE(m.Image1->accessibleName(), m.FI[0]->Description());
+    QVERIFY(m.FI[0]->Description() != m.FI[2]->Description());
+    const QImage juste = m.FI[0]->Picture().toImage();
+    QCOMPARE(montree,
+             juste.size() == montree.size()
+                 ? juste
+                 : juste.scaled(montree.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QVERIFY(montree != m.FI[2]->Picture().toImage());
     m.WinPanel1->move(10, 10);
     QTest::mouseClick(m.WinPanel1->BoutonFermer(), Qt::LeftButton);
     QVERIFY(!m.WinPanel1->isVisible());

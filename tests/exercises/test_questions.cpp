@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/Aleatoire.h"
+#include "common/Cp1252.h"
 #include "exercises/Questions.h"
 
 using namespace exercices;
@@ -304,15 +305,20 @@ struct CasRelation {
 constexpr const char* Precision(int d) {
   switch (d) {
     case 0:
-      return "(éventuellement à 1 près, en séparant correctement les tranches de 3 chiffres)";
+      return CP1252(
+          "(éventuellement à 1 près, en séparant correctement les tranches de 3 chiffres)");
     case 1:
-      return "(éventuellement à 0,1 près, en séparant correctement les tranches de 3 chiffres)";
+      return CP1252(
+          "(éventuellement à 0,1 près, en séparant correctement les tranches de 3 chiffres)");
     case 2:
-      return "(éventuellement à 0,01 près, en séparant correctement les tranches de 3 chiffres)";
+      return CP1252(
+          "(éventuellement à 0,01 près, en séparant correctement les tranches de 3 chiffres)");
     case 3:
-      return "(éventuellement à 0,001 près, en séparant correctement les tranches de 3 chiffres)";
+      return CP1252(
+          "(éventuellement à 0,001 près, en séparant correctement les tranches de 3 chiffres)");
     default:
-      return "(éventuellement à 0,000 1 près, en séparant correctement les tranches de 3 chiffres)";
+      return CP1252(
+          "(éventuellement à 0,000 1 près, en séparant correctement les tranches de 3 chiffres)");
   }
 }
 
@@ -320,7 +326,7 @@ const char* const PoidsSi98 = "Si g = 9.8 N/kg, calculer le poids d'un corps de 
 const char* const PoidsSi981 = "Si g = 9.81 N/kg, calculer le poids d'un corps de : ";
 const char* const PoidsSi10 = "Si g = 10 N/kg, calculer le poids d'un corps de : ";
 const char* const PoidsSi16 = "Si g = 1.6 N/kg, calculer le poids d'un corps de : ";
-const char* const ConsigneG = "(éventuellement à 0.01 près et écrite correctement)";
+const char* const ConsigneG = CP1252("(éventuellement à 0.01 près et écrite correctement)");
 
 TEST(Relation, WorkedExamples) {
   const CasRelation cas[] = {
@@ -498,7 +504,7 @@ TEST(Relation, WorkedExamples) {
        {2, 2, 3, 44, 2},
        Genre::CalculConstante,
        "9.8",
-       "Calculer la constante d'attraction   g,    si un corps de  45 g,   pèse   4.41 dN",
+       CP1252("Calculer la constante d'attraction   g,    si un corps de  45 g,   pèse   4.41 dN"),
        "",
        "N/kg",
        ConsigneG,
@@ -511,7 +517,7 @@ TEST(Relation, WorkedExamples) {
        {2, 34, 7, 22, 5},
        Genre::CalculConstante,
        "5.39",
-       "Calculer la constante d'attraction   g,    si un corps de  2.3 q,   pèse   12.4 hN",
+       CP1252("Calculer la constante d'attraction   g,    si un corps de  2.3 q,   pèse   12.4 hN"),
        "",
        "N/kg",
        ConsigneG,
@@ -524,7 +530,7 @@ TEST(Relation, WorkedExamples) {
        {2, 23, 0, 0, 3},
        Genre::CalculConstante,
        "0",
-       "Calculer la constante d'attraction   g,    si un corps de  10 mg,   pèse   0 N",
+       CP1252("Calculer la constante d'attraction   g,    si un corps de  10 mg,   pèse   0 N"),
        "",
        "N/kg",
        ConsigneG,

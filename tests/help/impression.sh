@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Éditions Zorb
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Prints through the documentation's printing routine on a real print queue:
-# a private CUPS server (its own directories and socket) whose default
-# printer is the PDF printer. Checks the pages of the PDF that comes out, and
+# a private CUPS server (its own configuration, directories and socket) whose
+# default printer writes PDF into a file of this run. Nothing is written
+# outside the run's temporary folder. Checks the pages of the PDF that comes out, and
 # that with no printer the window shows "Erreur d'impression" and stays open.
 # Usage: impression.sh PATH/TO/imprime_doc
 set -euo pipefail
@@ -19,12 +20,8 @@ done
 
 tmp="$(mktemp -d)"
 cupsd_pid=""
-# The PDF printer reads the settings of a queue only from /etc/cups: a file
-# of this run's own, removed at the end.
 file="zorbdoc$$"
-reglages="/etc/cups/cups-pdf-$file.conf"
 cleanup() {
-  rm -f "$reglages"
   if [ -n "$cupsd_pid" ]; then
     kill "$cupsd_pid" 2>/dev/null || true
     wait "$cupsd_pid" 2>/dev/null || true
@@ -50,6 +47,7 @@ User lp
 Group lp
 SystemGroup root
 Sandboxing Relaxed
+FileDevice Yes
 CONF
 cat >"$tmp/cupsd.conf" <<CONF
 Listen $tmp/cups.sock
@@ -72,15 +70,6 @@ DefaultAuthType None
   </Limit>
 </Policy>
 CONF
-cat >"$reglages" <<CONF
-Out $tmp/pdf
-AnonDirName $tmp/pdf
-Spool $tmp/pdf-spool
-Log $tmp/log
-UserUMask 0000
-Grp root
-CONF
-
 cupsd -f -c "$tmp/cupsd.conf" -s "$tmp/cups-files.conf" &
 cupsd_pid=$!
 for _ in $(seq 1 100); do
@@ -101,7 +90,7 @@ set +e
 [ $? -eq 2 ] || { echo "printing with no printer did not fail"; exit 1; }
 set -e
 
-lpadmin -p "$file" -E -v "cups-pdf:/$file" -P /usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd
+lpadmin -p "$file" -E -v "file://$tmp/pdf/sortie.pdf" -P /usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
 lpadmin -d "$file"
 
 # Waits for the one PDF of the job, checks its pages, removes it.

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "common/Cp1252.h"
 #include "help/Balises.h"
 #include "help/TexteDoc.h"
 
@@ -34,12 +35,14 @@ TEST(Balises, Conversions) {
        "\\nosupersub \\f1 \\f2 \\f3 }"},
       {"capitales", "<B><ARIAL><TE=20><Ce=Rouge><CF=JAUNE>",
        "\\b \\f0 \\fs20 \\cf10 \\highlight12 }"},
-      {"capitale accentuee", "<ce=bleu foncÉ><ce=bleu foncé>", "\\cf5 }"},
+      {"capitale accentuee", CP1252("<ce=bleu foncÉ><ce=bleu foncé>"), "\\cf5 }"},
       {"blancs dans la balise", "< b><b ><ce=bleu  ciel><ce=bleu ciel>", "\\cf15 }"},
       {"couleurs auto", "<ce=auto><ce=automatique><cf=auto><cf=automatique><cf=blanc>",
        "\\cf0 \\cf0 \\highlight0 \\highlight0 \\highlight16 }"},
       {"couleur inconnue", "<ce=rose><cf=><ce=>x<>", "x}"},
       {"te= vide", "<te=>", "\\fs }"},
+      {"ancre", "a<Ancre=Poids 2>b", "a{\\*\\bkmkstart poids2}{\\*\\bkmkend poids2}b}"},
+      {"ancre sans nom sur", "<ancre=}{\\>x", "x}"},
       {"te= lettres", "<te=abc>", "\\fsabc }"},
       {"te= deux fois", "<te=1te=2>", "\\fs12 }"},
       {"te= avant couleur", "<te=ce=rouge>", "\\fsce=rouge }"},
@@ -85,10 +88,27 @@ TEST(TexteDoc, UneLigneEnBalisesConnues) {
   EXPECT_EQ(t.find('\0'), std::string_view::npos);
   EXPECT_TRUE(t.starts_with(std::string(41, ' ') + "<Arial><te=20>"));
   // Every tag of the text is one of those it is meant to use.
-  const std::string_view connues[] = {"br",           "b",        "/b",      "u",       "/u",
-                                      "sup",          "/sup",     "Arial",   "Courier", "te=20",
-                                      "te=36",        "ce=rouge", "ce=bleu", "ce=auto", "cf=jaune",
-                                      "cf=bleu ciel", "cf=auto"};
+  const std::string_view connues[] = {"br",
+                                      "b",
+                                      "/b",
+                                      "u",
+                                      "/u",
+                                      "sup",
+                                      "/sup",
+                                      "Arial",
+                                      "Courier",
+                                      "te=20",
+                                      "te=36",
+                                      "ce=rouge",
+                                      "ce=bleu",
+                                      "ce=auto",
+                                      "cf=jaune",
+                                      "cf=bleu ciel",
+                                      "cf=auto",
+                                      "ancre=titre",
+                                      "ancre=poids",
+                                      "ancre=masse",
+                                      "ancre=relation"};
   for (std::size_t i = t.find('<'); i != std::string_view::npos; i = t.find('<', i + 1)) {
     const std::size_t fin = t.find('>', i);
     ASSERT_NE(fin, std::string_view::npos);

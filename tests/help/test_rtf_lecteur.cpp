@@ -44,6 +44,7 @@ private slots:
   void paragraphesEtEchappements();
   void memeTexteQuUnrtf();
   void rtfMalForme();
+  void signetsNommentLeTexteQuiSuit();
 };
 
 void TestRtfLecteur::formatsDesBalises() {
@@ -185,25 +186,38 @@ void TestRtfLecteur::memeTexteQuUnrtf() {
 
 void TestRtfLecteur::rtfMalForme() {
   const std::string entete(doc::EnteteRtf);
-  const std::string cas[] = {"",
-                             "}}}}",
-                             "{{{{{",
-                             "\\",
-                             entete,
-                             entete + "\\",
-                             entete + "\\fs-",
-                             "\\'",
-                             "\\'4",
-                             "{\\colortbl \\red300;\\green",
-                             "\\u-",
-                             "\\u99999999999999 x",
-                             "\\bin999999 abc",
-                             "{\\fonttbl{\\f0 Ari",
-                             "{\\*",
-                             "\\cf99 x\\highlight-4 y\\f-7 z"};
-  for (const std::string& rtf : cas) {
+  // Each row must read without a crash; where the text that survives is
+  // clear, it is checked as well (a null `texte`: anything goes).
+  struct Cas {
+    const char* nom;
+    std::string rtf;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {"vide", "", ""},
+      {"accolades fermantes", "}}}}", ""},
+      {"accolades ouvrantes", "{{{{{", nullptr},
+      {"barre seule", "\\", nullptr},
+      {"en-tete seul", entete, nullptr},
+      {"en-tete et barre", entete + "\\", nullptr},
+      {"taille sans nombre", entete + "\\fs-", nullptr},
+      {"octet sans chiffres", "\\'", nullptr},
+      {"octet a un chiffre", "\\'4", nullptr},
+      {"table de couleurs coupee", "{\\colortbl \\red300;\\green", nullptr},
+      {"unicode sans nombre", "\\u-", nullptr},
+      {"unicode enorme", "\\u99999999999999 x", ""},
+      {"binaire enorme", "\\bin999999 abc", ""},
+      {"table de polices coupee", "{\\fonttbl{\\f0 Ari", nullptr},
+      {"destination inconnue ouverte", "{\\*", nullptr},
+      {"indices hors tables", "\\cf99 x\\highlight-4 y\\f-7 z", "xyz"},
+      {"groupe inconnu puis texte", "{\\*\\zorbinconnu cache}vu", "vu"},
+      {"texte apres accolade en trop", "a}b", "ab"},
+      {"octet coupe puis texte", entete + "a\\'4", "a"},
+  };
+  for (const Cas& c : cas) {
     QTextDocument d;
-    doc::LitRtf(rtf, d);
+    doc::LitRtf(c.rtf, d);
+    if (c.texte) QCOMPARE(d.toPlainText(), QString::fromUtf8(c.texte));
   }
   std::mt19937 hasard(4321);
   std::uniform_int_distribution<int> octet(0, 255);
@@ -217,6 +231,24 @@ void TestRtfLecteur::rtfMalForme() {
     QTextDocument d;
     doc::LitRtf(rtf, d);
   }
+}
+
+void TestRtfLecteur::signetsNommentLeTexteQuiSuit() {
+  QTextDocument d;
+  doc::LitRtf(doc::BalisesVersRtf("avant<br><ancre=ici><b>Titre</b><br>apres"), d);
+  QCOMPARE(d.toPlainText(), QStringLiteral("avant\nTitre\napres"));
+  QStringList noms;
+  QString nomme;
+  for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+    for (auto f = b.begin(); !f.atEnd(); ++f) {
+      const QTextCharFormat format = f.fragment().charFormat();
+      if (!format.isAnchor()) continue;
+      noms += format.anchorNames();
+      nomme += f.fragment().text();
+    }
+  }
+  QCOMPARE(noms, QStringList{QStringLiteral("ici")});
+  QCOMPARE(nomme, QStringLiteral("Titre"));
 }
 
 QTEST_MAIN(TestRtfLecteur)

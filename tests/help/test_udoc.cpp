@@ -49,9 +49,23 @@ void TestUdoc::positionsDesAppelants() {
     Montre(f, c.position);
     if (c.premiereLigne >= 0) QCOMPARE(doc::PremiereLigneVisible(f.Vue()), c.premiereLigne);
     QVERIFY2(LigneDuHaut(f).contains(c.debut), qPrintable(QString(c.nom) + ": " + LigneDuHaut(f)));
-    QVERIFY(f.Vue().hasFocus() || !f.isActiveWindow());
+    // The view is the window's focus, active or not (offscreen it may not be).
+    QCOMPARE(f.focusWidget(), static_cast<QWidget*>(&f.Vue()));
     f.hide();
   }
+  // The callers' places are named: they hold when the lines are laid out
+  // otherwise (a narrower text makes more lines before each heading).
+  f.Vue().setLineWrapMode(QTextEdit::FixedPixelWidth);
+  f.Vue().setLineWrapColumnOrWidth(f.Vue().viewport()->width() * 2 / 3);
+  for (const Cas& c : cas) {
+    if (c.premiereLigne < 1) continue;
+    Montre(f, c.position);
+    QVERIFY2(LigneDuHaut(f).contains(c.debut), qPrintable(QString(c.nom) + ": " + LigneDuHaut(f)));
+    if (c.position > 0) QVERIFY(doc::PremiereLigneVisible(f.Vue()) > c.premiereLigne);
+    f.hide();
+  }
+  f.Vue().setLineWrapMode(QTextEdit::WidgetWidth);
+
   // Past the end: the view stops at the end of the text.
   Montre(f, 100000);
   QCOMPARE(f.Vue().verticalScrollBar()->value(), f.Vue().verticalScrollBar()->maximum());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Cp1252.h"
 #include "scores/GrilleFichier.h"
 
 using grille::Grille;
@@ -16,7 +17,7 @@ namespace {
 Grille TableVide() {
   Grille g(3, 11);
   g.FixeCellule(0, 0, "          Nom");
-  g.FixeCellule(1, 0, "        Prénom");
+  g.FixeCellule(1, 0, CP1252("        Prénom"));
   g.FixeCellule(2, 0, "      Score");
   return g;
 }
@@ -94,7 +95,7 @@ TEST(GrilleFichier, LaPremiereLigneFixeLesDimensions) {
   EXPECT_EQ(g.Colonnes(), 4);
   EXPECT_EQ(g.Lignes(), 12);
   EXPECT_EQ(g.Cellule(3, 11), "fin");
-  EXPECT_EQ(g.Cellule(1, 0), "        Prénom") << "cells inside the old size are kept";
+  EXPECT_EQ(g.Cellule(1, 0), CP1252("        Prénom")) << "cells inside the old size are kept";
 
   // An empty first line keeps the size and still reads the cells; cells the
   // file does not name keep their text. Lines ended by LF alone are read too.
@@ -120,11 +121,11 @@ TEST(GrilleFichier, UnFichierAbimeDonneSonErreurEtGardeCeQuiPrecede) {
   const std::string garbage("\x00\xFF\x01,\x02\r\n\x7F\xFE", 10);
   const std::vector<Cas> cas = {
       {"sans virgule dans les dimensions", "311\r\n", Erreur::Conversion,
-       "'' n'est pas une valeur entière correcte", 3, 11, ""},
+       CP1252("'' n'est pas une valeur entière correcte"), 3, 11, ""},
       {"dimension manquante", "3,\r\n", Erreur::Conversion,
-       "'' n'est pas une valeur entière correcte", 3, 11, ""},
+       CP1252("'' n'est pas une valeur entière correcte"), 3, 11, ""},
       {"lettres dans un indice", "3,11\r\n0,1,A\r\nx,2,B\r\n0,3,C\r\n", Erreur::Conversion,
-       "'x' n'est pas une valeur entière correcte", 3, 11, "A"},
+       CP1252("'x' n'est pas une valeur entière correcte"), 3, 11, "A"},
       {"indice de ligne hors de la grille", "3,11\r\n0,1,A\r\n0,11,B\r\n", Erreur::Indice,
        "Indice de grille hors limites", 3, 11, "A"},
       {"indice negatif", "3,11\r\n0,1,A\r\n-1,2,B\r\n", Erreur::Indice, "", 3, 11, "A"},
@@ -132,11 +133,12 @@ TEST(GrilleFichier, UnFichierAbimeDonneSonErreurEtGardeCeQuiPrecede) {
       {"dimensions negatives", "-3,11\r\n", Erreur::Indice, "", 3, 11, ""},
       {"dimensions nulles", "0,0\r\n", Erreur::Indice, "", 3, 11, ""},
       {"hors des 32 bits", "3,99999999999\r\n", Erreur::Conversion,
-       "'99999999999' n'est pas une valeur entière correcte", 3, 11, ""},
+       CP1252("'99999999999' n'est pas une valeur entière correcte"), 3, 11, ""},
       {"octets quelconques", garbage, Erreur::Conversion,
-       "'?\xFF?' n'est pas une valeur entière correcte", 3, 11, ""},
+       "'?\xFF?' n'est pas une valeur enti\xE8re correcte", 3, 11, ""},
       {"nombre interminable", "3," + std::string(5000, '7') + "\r\n", Erreur::Conversion,
-       "'" + std::string(40, '7') + "...' n'est pas une valeur entière correcte", 3, 11, ""},
+       "'" + std::string(40, '7') + CP1252("...' n'est pas une valeur entière correcte"), 3, 11,
+       ""},
       {"derniere ligne coupee apres la colonne", "3,11\r\n0,1,A\r\n2,", Erreur::Conversion, "", 3,
        11, "A"},
       {"derniere ligne coupee sans fin de ligne", "3,11\r\n0,1,A\r\n2,1,18", Erreur::Aucune, "", 3,
@@ -201,7 +203,7 @@ TEST(GrilleFichier, ValeurDUneCellule) {
       EXPECT_EQ(e.position, c.positionErreur);
       EXPECT_EQ(e.colonne, 2);
       EXPECT_EQ(e.ligne, 1);
-      EXPECT_EQ(e.what(), "Erreur à la position: " + std::to_string(c.positionErreur) +
+      EXPECT_EQ(e.what(), CP1252("Erreur à la position: ") + std::to_string(c.positionErreur) +
                               " en cellule [2, 1].");
     }
   }

@@ -39,7 +39,7 @@ TEST(Note, RoundsHalfUpToOneDecimal) {
       {"double below half", 0.15, "0.1"},
       {"seven elevenths", 140.0 / 11, "12.7"},
   };
-  for (const Cas& c : cas) EXPECT_EQ(rapport::EcritUneDecimale(c.valeur), c.attendu) << c.nom;
+  for (const Cas& c : cas) EXPECT_EQ(commune::EcritValeur(c.valeur, 1), c.attendu) << c.nom;
 }
 
 TEST(Note, WeightsLevelsByTheirNumber) {

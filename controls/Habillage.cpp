@@ -1,0 +1,46 @@
+#include "controls/Habillage.h"
+
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+#include <QWidget>
+
+namespace zorb {
+
+QFont Police(const QString& famille, int pixels, bool italique) {
+  QFont police(famille);
+  police.setPixelSize(pixels);
+  police.setItalic(italique);
+  return police;
+}
+
+void Colore(QWidget* controle, QPalette::ColorRole role, const QColor& couleur) {
+  QPalette palette = controle->palette();
+  palette.setColor(role, couleur);
+  controle->setPalette(palette);
+}
+
+QIcon IconeBouton(const QString& chemin) {
+  constexpr int Cote = 16;
+  QSvgRenderer dessin(chemin);
+  if (!dessin.isValid()) return {};
+  QPixmap double_(2 * Cote, Cote);
+  double_.fill(Qt::transparent);
+  QPainter peintre(&double_);
+  dessin.render(&peintre);
+  peintre.end();
+  QIcon icone;
+  icone.addPixmap(double_.copy(0, 0, Cote, Cote), QIcon::Normal);
+  icone.addPixmap(double_.copy(Cote, 0, Cote, Cote), QIcon::Disabled);
+  return icone;
+}
+
+void BoiteErreur(QWidget* parent, const QString& texte) {
+  QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"), texte, QMessageBox::NoButton,
+                    parent);
+  boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  boite.exec();
+}
+
+}  // namespace zorb
