@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -47,6 +48,26 @@ ActionTouche FiltreReponse(QChar c) {
   return ActionTouche::Refuse;
 }
 
+QString FiltreTexteReponse(const QString& texte, bool& refuse) {
+  refuse = false;
+  QString garde;
+  for (const QChar c : texte) {
+    switch (FiltreReponse(c)) {
+      case ActionTouche::Accepte:
+        if (c != QChar(8)) garde += c;
+        break;
+      case ActionTouche::Point:
+        garde += QLatin1Char('.');
+        break;
+      case ActionTouche::Entree:
+      case ActionTouche::Refuse:
+        refuse = true;
+        break;
+    }
+  }
+  return garde;
+}
+
 namespace {
 
 // An SVG picture drawn at a size; a null pixmap when the picture is missing.
@@ -75,6 +96,9 @@ QFont Police(const char* famille, int pixels, bool italique = false) {
   QFont f(QString::fromLatin1(famille));
   f.setPixelSize(pixels);
   f.setItalic(italique);
+  // Set, not inherited: the verdict panel's bold font must not reach the
+  // right answer and the worked solution inside it.
+  f.setWeight(QFont::Normal);
   return f;
 }
 
@@ -224,6 +248,8 @@ void TExercice::Construit() {
   edit1->setToolTip(QStringLiteral(
       "tapez votre réponse dans l'unité demandée, formatez la ensuite, si nécessaire"));
   edit1->setAccessibleName(QStringLiteral("Réponse"));
+  // Dead keys and compose sequences arrive as input method text.
+  edit1->setAttribute(Qt::WA_InputMethodEnabled, true);
   edit1->setContextMenuPolicy(Qt::NoContextMenu);
   edit1->setAcceptDrops(false);
   edit1->installEventFilter(this);
@@ -400,14 +426,29 @@ void TExercice::FormShow() {
 void TExercice::BBContClick() {
   PoseQuestion(SlideBar1->Position());
   WinPanel1->hide();
+  // Nothing of a verdict stays readable while the next question waits.
+  WinPanel1->setTitre(QString());
+  WinPanel1->setCaption(QString());
+  U_rep->setUnite(QString());
+  U_rep->hide();
+  for (QLabel* ligne : L)
+    if (ligne) {
+      ligne->clear();
+      ligne->hide();
+    }
   Image1->clear();
   Image1->setAccessibleName(QStringLiteral("Image du verdict"));
   edit1->clear();
   Unite1->setExposant(QString());
-  BBCont->setEnabled(false);
-  BBConf->setEnabled(false);
+  // The field carries the question for screen readers; it takes the focus
+  // before "Continuer" is greyed, so that the focus goes straight to it and
+  // the new question is announced.
+  edit1->setAccessibleName(QuestionLue());
   edit1->setEnabled(true);
   edit1->setFocus();
+  BBCont->setEnabled(false);
+  BBConf->setEnabled(false);
+  BBCont->setAccessibleDescription(BBCont->toolTip());
   zorb::Fenetres& f = zorb::fenetres();
   // The tables are cleared even when hidden.
   if (m_p.tableMasse)
@@ -419,6 +460,28 @@ void TExercice::BBContClick() {
     ImageQuestion->setPixmap(
         ImageSvg(m_p.imagesQuestion.arg(n, 2, 10, QLatin1Char('0')), m_p.tailleImageQuestion));
   }
+}
+
+QString TExercice::QuestionLue() const {
+  QString texte = Label1->text();
+  if (Unite1->isVisibleTo(Panel1) && !Unite1->Unite().isEmpty())
+    texte += QLatin1Char(' ') + Unite1->Unite();
+  if (!Unite2->Unite().isEmpty()) texte += m_p.liaisonUnite + Unite2->Unite();
+  return texte.simplified();
+}
+
+QString TExercice::VerdictLu() const {
+  if (WinPanel1->Titre().isEmpty()) return {};
+  QStringList morceaux{WinPanel1->Titre()};
+  if (!WinPanel1->Caption().isEmpty()) morceaux << WinPanel1->Caption();
+  for (const QLabel* ligne : L)
+    if (ligne && ligne->isVisibleTo(WinPanel1) && !ligne->text().isEmpty())
+      morceaux << ligne->text() + QLatin1Char('.');
+  if (U_rep->isVisibleTo(WinPanel1) && !U_rep->Unite().isEmpty())
+    morceaux << U_rep->Unite() + QLatin1Char('.');
+  morceaux << P_justes->text().trimmed() + QLatin1Char('.')
+           << P_score->text().trimmed() + QLatin1Char('.');
+  return morceaux.join(QLatin1Char(' ')).simplified();
 }
 
 void TExercice::BBConfClick() {
@@ -462,6 +525,8 @@ void TExercice::BBConfClick() {
   MajStatut();
   BBConf->setEnabled(false);
   BBCont->setEnabled(true);
+  // "Continuer" takes the focus: a screen reader says the verdict with it.
+  BBCont->setAccessibleDescription(VerdictLu() + QLatin1Char(' ') + BBCont->toolTip());
   BBCont->setFocus();
   edit1->setEnabled(false);
 }
@@ -540,9 +605,27 @@ void TExercice::done(int resultat) {
   QDialog::done(resultat);
 }
 
+void TExercice::keyPressEvent(QKeyEvent* e) {
+  // Escape would close the window and drop the waiting question: the window
+  // closes only with "Fermer" or its close box.
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    return;
+  }
+  // F1: the documentation at this drill's part, as the help button does.
+  if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    BBAideClick();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
 bool TExercice::eventFilter(QObject* objet, QEvent* e) {
   if (objet == edit1) {
     if (e->type() == QEvent::KeyPress) return edit1KeyPress(static_cast<QKeyEvent*>(e));
+    if (e->type() == QEvent::InputMethod)
+      return edit1InputMethod(static_cast<QInputMethodEvent*>(e));
     if (e->type() == QEvent::MouseButtonPress) return edit1MouseDown(static_cast<QMouseEvent*>(e));
   }
   return QDialog::eventFilter(objet, e);
@@ -578,6 +661,19 @@ bool TExercice::edit1KeyPress(QKeyEvent* e) {
       break;
   }
   QApplication::beep();
+  return true;
+}
+
+bool TExercice::edit1InputMethod(QInputMethodEvent* e) {
+  bool refuse = false;
+  const QString garde = FiltreTexteReponse(e->commitString(), refuse);
+  if (garde == e->commitString()) return false;
+  if (refuse) QApplication::beep();
+  // The same event with only what the filter keeps (the pending dead key,
+  // if any, is dropped with it).
+  QInputMethodEvent filtre(QString(), {});
+  filtre.setCommitString(garde, e->replacementStart(), e->replacementLength());
+  QCoreApplication::sendEvent(edit1, &filtre);
   return true;
 }
 
