@@ -549,11 +549,25 @@ void TExercice::BasculeTable(QWidget* table) {
   if (!table) return;
   if (table->isVisible()) {
     table->close();
-  } else {
-    if (auto* t = qobject_cast<TTabConversion*>(table)) t->PlaceSous(frameGeometry());
-    table->show();
-    table->raise();
+    return;
   }
+  // This drill's tables side by side under it: the one opened now takes its
+  // own place, so that it never lands on the other one.
+  zorb::Fenetres& f = zorb::fenetres();
+  std::vector<QWidget*> tables;
+  if (m_p.tableMasse && f.TabMasseForm) tables.push_back(f.TabMasseForm);
+  if (m_p.tablePoids && f.TabPoidsForm) tables.push_back(f.TabPoidsForm);
+  std::vector<QSize> cadres;
+  std::size_t rang = 0;
+  for (QWidget* t : tables) {
+    if (t == table) rang = cadres.size();
+    cadres.push_back(t->frameGeometry().size());
+  }
+  auto* tableau = qobject_cast<TTabConversion*>(table);
+  if (tableau && screen())
+    tableau->PlaceA(PlaceTable(frameGeometry(), screen()->availableGeometry(), cadres, rang));
+  table->show();
+  table->raise();
 }
 
 void TExercice::BitBtn1Click() {
