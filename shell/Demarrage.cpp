@@ -17,6 +17,7 @@
 #include "scores/Uscore.h"
 #include "shell/CheckPrevious.h"
 #include "shell/Fenetres.h"
+#include "shell/Traductions.h"
 #include "shell/Uabout.h"
 #include "shell/Umenu.h"
 
@@ -73,6 +74,7 @@ void DetruitFenetres() {
 int Lance(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zorb"));
+  traductions::ChargeTraductionsQt(application);
   const QString icone = QStringLiteral(":/images/zorb.svg");
   if (QFile::exists(icone)) QApplication::setWindowIcon(QIcon(icone));
 

@@ -4,10 +4,12 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "common/Aleatoire.h"
 #include "common/Commune.h"
@@ -22,6 +24,7 @@
 #include "exercises/U_masse.h"
 #include "exercises/U_poids.h"
 #include "shell/Fenetres.h"
+#include "shell/Traductions.h"
 
 using commune::Etat;
 using commune::TirageScripte;
@@ -361,6 +364,21 @@ private slots:
     engagement.setCommitString(engage);
     QCoreApplication::sendEvent(m.edit1, &engagement);
     QCOMPARE(m.edit1->text(), attendu);
+  }
+
+  // Qt's own texts are French: the answer field's standard menu.
+  void textesDeQtEnFrancais() {
+    QVERIFY(zorb::traductions::ChargeTraductionsQt(*QCoreApplication::instance()));
+    TirageScripte alea;
+    TM_Form m(alea);
+    std::unique_ptr<QMenu> menu(m.edit1->createStandardContextMenu());
+    QStringList textes;
+    for (const QAction* a : menu->actions())
+      if (!a->isSeparator())
+        textes << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    QVERIFY2(textes.contains(QStringLiteral("Coller")), qPrintable(textes.join(QLatin1Char('|'))));
+    QVERIFY2(textes.contains(QStringLiteral("Annuler")), qPrintable(textes.join(QLatin1Char('|'))));
+    QVERIFY(!textes.contains(QStringLiteral("Paste")) && !textes.contains(QStringLiteral("Undo")));
   }
 
   // The right answer and the worked solution keep their own fonts inside
