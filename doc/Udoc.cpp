@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
+#include <QShowEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -239,6 +241,14 @@ void TDocForm::FormCreate() {
 
 void TDocForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // Centred on the screen by its client area, whichever window opens it:
+  // the same place at every opening.
+  if (!event->spontaneous())
+    if (const QScreen* ecran = screen()) {
+      QRect client(QPoint(), size());
+      client.moveCenter(ecran->availableGeometry().center());
+      setGeometry(client);
+    }
   // Once the view has its size, so that the lines are laid out as shown.
   QTimer::singleShot(0, this, &TDocForm::FormActivate);
 }

@@ -407,10 +407,13 @@ void TExercice::MajStatut() {
 void TExercice::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (e->spontaneous()) return;
+  // Centred by its client area, which is known before the first showing
+  // (the frame is not, until the window manager has framed the window once):
+  // every opening lands on the same place.
   if (const QScreen* ecran = screen()) {
-    QRect cadre = frameGeometry();
-    cadre.moveCenter(ecran->availableGeometry().center());
-    move(cadre.topLeft());
+    QRect client(QPoint(), size());
+    client.moveCenter(ecran->availableGeometry().center());
+    setGeometry(client);
   }
   FormShow();
 }
