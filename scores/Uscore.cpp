@@ -155,8 +155,10 @@ void TScorForm::NommeEntetes() {
 }
 
 void TScorForm::hideEvent(QHideEvent* event) {
-  // The grid gives the focus up with its window: none of its cells may stay
-  // reported as focused once the window is gone.
+  // The current cell is what screen readers are told has the focus: none
+  // may stay so once the window is gone (the grid takes its current cell
+  // back when it gets the focus again).
+  m_ImpGrid1->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
   m_ImpGrid1->clearFocus();
   QDialog::hideEvent(event);
 }

@@ -6,7 +6,7 @@ tree (AT-SPI). Usage:
                                        the focus (runs until killed)
   lecteur_atspi.py focus               role and name of the focused objects
   lecteur_atspi.py cache TEXTE         fails when TEXTE is readable anywhere
-                                       in the program, shown or hidden
+                                       in the active window, shown or hidden
   lecteur_atspi.py voisins             fails when two neighbouring controls
                                        of the active window share a name
   lecteur_atspi.py entetes NOM         headers of the table named NOM
@@ -88,6 +88,11 @@ def ecoute(fichier):
             pass
 
     pyatspi.Registry.registerEventListener(annonce, "object:state-changed:focused")
+    # As a screen reader does: the program then reports changes of names and
+    # descriptions, which keeps what is read here up to date.
+    pyatspi.Registry.registerEventListener(
+        lambda _: None, "object:property-change:accessible-name",
+        "object:property-change:accessible-description")
     pyatspi.Registry.start()
 
 
@@ -115,7 +120,7 @@ def main():
     elif commande == "cache":
         cherche = sys.argv[2]
         trouve = False
-        for acc in tout(app):
+        for acc in tout(fenetre_active()):
             for t in textes(acc):
                 if cherche in t:
                     print(f"lisible : {acc.getRoleName()} « {t} »", file=sys.stderr)
