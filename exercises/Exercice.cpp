@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QTimer>
 
 #include "common/Aleatoire.h"
 #include "controls/FontImag.h"
@@ -620,6 +621,26 @@ int TExercice::exec() {
 void TExercice::done(int resultat) {
   FormClose();
   QDialog::done(resultat);
+}
+
+void TExercice::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
+  // A drill has a dialog frame: it is never minimised. Some window managers
+  // offer it anyway and hide the whole program with it (the drill is modal
+  // to the main window), leaving the pupil before an empty screen: both
+  // come back at once.
+  QTimer::singleShot(0, this, [this] {
+    if (QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr) {
+      if (principale->windowState() & Qt::WindowMinimized)
+        principale->setWindowState(principale->windowState() & ~Qt::WindowMinimized);
+      principale->show();
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+  });
 }
 
 void TExercice::keyPressEvent(QKeyEvent* e) {

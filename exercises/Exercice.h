@@ -204,6 +204,7 @@ protected:
 
   void showEvent(QShowEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void changeEvent(QEvent* e) override;
   bool eventFilter(QObject* objet, QEvent* e) override;
 
 public:

@@ -129,6 +129,16 @@ for n in 1 2 3; do
   sleep 0.5
 done
 
+# A drill is never minimised: the window manager may offer it, and would
+# hide the whole program with it.
+masse="$(xdotool search --onlyvisible --name '^Masse$' | head -n1)"
+xdotool windowminimize "$masse" || true
+sleep 1.5
+visible '^Masse$' || echoue "l'exercice est resté réduit"
+xdotool search --onlyvisible --pid "$programme" --name '^Zorb' >/dev/null || echoue "la fenêtre principale est restée réduite"
+xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^Masse$' | head -n1)" || true
+sleep 0.3
+
 # Escape does nothing; a dead key and its letter are refused.
 question="$(lit attend "~Convertir ")"
 echo "question : $question"
