@@ -442,14 +442,16 @@ void TExercice::BBContClick() {
     }
   Image1->clear();
   Image1->setAccessibleName(QStringLiteral("Image du verdict"));
-  edit1->clear();
   Unite1->setExposant(QString());
   // The field carries the question for screen readers; it takes the focus
-  // before "Continuer" is greyed, so that the focus goes straight to it and
-  // the new question is announced.
+  // before "Continuer" is greyed, so that the focus goes straight to it, and
+  // it is emptied only then: a screen reader follows a field that changes
+  // before it has the focus, and then takes its focus as nothing new and
+  // says nothing of the next question.
   edit1->setAccessibleName(QuestionLue());
   edit1->setEnabled(true);
   edit1->setFocus();
+  edit1->clear();
   BBCont->setEnabled(false);
   BBConf->setEnabled(false);
   BBCont->setAccessibleDescription(BBCont->toolTip());
