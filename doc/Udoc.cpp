@@ -1,5 +1,6 @@
 #include "doc/Udoc.h"
 
+#include <cups/cups.h>
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QFontMetrics>
@@ -141,7 +142,13 @@ void DefileLignes(QTextEdit& vue, int n) {
 ResultatImpression ImprimeLignes(const QStringList& lignes) {
   ResultatImpression resultat;
   // Without a printer Qt would quietly write a file instead: refuse that.
-  const QPrinterInfo imprimante = QPrinterInfo::defaultPrinter();
+  // Printers installed but none chosen as the default: the only one, or the
+  // first one, as the print system lists them.
+  QPrinterInfo imprimante = QPrinterInfo::defaultPrinter();
+  if (imprimante.isNull()) {
+    const QList<QPrinterInfo> imprimantes = QPrinterInfo::availablePrinters();
+    if (!imprimantes.isEmpty()) imprimante = imprimantes.front();
+  }
   if (imprimante.isNull()) return resultat;
   QPrinter printer(imprimante, QPrinter::HighResolution);
   if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) return resultat;
@@ -181,6 +188,10 @@ ResultatImpression ImprimeLignes(const QStringList& lignes) {
     y += interligne;
   }
   if (!p.end() || printer.printerState() == QPrinter::Error) return resultat;
+  // Qt hands the job to CUPS when the painter ends and does not look at the
+  // answer: a queue that refuses jobs would print nothing and say nothing.
+  // The answer is CUPS's last status in this thread.
+  if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) return resultat;
   resultat.reussie = true;
   resultat.pages = pages;
   return resultat;

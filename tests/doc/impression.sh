@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Prints through the documentation's printing routine on a real print queue:
 # a private CUPS server (its own directories and socket) whose default
-# printer is the PDF printer. Checks the pages of the PDF that comes out, and
-# that with no printer the window shows "Erreur d'impression" and stays open.
+# printer is the PDF printer. Checks the pages of the PDF that comes out, that
+# with no printer, or a queue that refuses jobs, the window shows "Erreur
+# d'impression" and stays open, and that a printer is used when none is the
+# default.
 # Usage: impression.sh PATH/TO/imprime_doc
 set -euo pipefail
 export PATH="$PATH:/usr/sbin:/sbin"
@@ -11,7 +13,7 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "cupsd needs root here; skipped"
   exit 77
 fi
-for outil in cupsd lpadmin pdfinfo pdftotext; do
+for outil in cupsd lpadmin cupsreject cupsaccept pdfinfo pdftotext; do
   command -v "$outil" >/dev/null || { echo "missing $outil (scripts/packages.d/doc.txt)"; exit 1; }
 done
 
@@ -100,7 +102,6 @@ set +e
 set -e
 
 lpadmin -p "$file" -E -v "cups-pdf:/$file" -P /usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd
-lpadmin -d "$file"
 
 # Waits for the one PDF of the job, checks its pages, removes it.
 attend_pdf() {
@@ -125,6 +126,25 @@ attend_pdf() {
   fi
   rm -f "$pdf"
 }
+
+echo "== A printer but no default one: printed on it"
+sortie="$("$exe" lignes 3)"
+[ "$sortie" = "pages 1" ] || { echo "$sortie"; exit 1; }
+attend_pdf 1
+lpadmin -d "$file"
+
+echo "== A queue that refuses jobs: the error, nothing printed"
+cupsreject "$file"
+set +e
+"$exe" lignes 3
+[ $? -eq 2 ] || { echo "a refused job was reported as printed"; exit 1; }
+set -e
+sortie="$("$exe" fenetre)"
+echo "$sortie"
+grep -qx "message Erreur d'impression" <<<"$sortie"
+grep -qx "ouverte" <<<"$sortie"
+[ -z "$(find "$tmp/pdf" -name '*.pdf')" ] || { echo "a refused job came out"; exit 1; }
+cupsaccept "$file"
 
 echo "== One page"
 sortie="$("$exe" lignes 3)"
