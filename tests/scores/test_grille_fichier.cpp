@@ -106,6 +106,8 @@ TEST(GrilleFichier, UnFichierAbimeDonneSonErreurEtGardeCeQuiPrecede) {
        "'99999999999' n'est pas une valeur entière correcte", 3, 11, ""},
       {"octets quelconques", garbage, Erreur::Conversion,
        "'?\xFF?' n'est pas une valeur entière correcte", 3, 11, ""},
+      {"octets sans caractere en 1252", "\x81\x8D\x8F\x90\x9D\x80,11\r\n", Erreur::Conversion,
+       "'?????\x80' n'est pas une valeur entière correcte", 3, 11, ""},
       {"nombre interminable", "3," + std::string(5000, '7') + "\r\n", Erreur::Conversion,
        "'" + std::string(40, '7') + "...' n'est pas une valeur entière correcte", 3, 11, ""},
       {"derniere ligne coupee apres la colonne", "3,11\r\n0,1,A\r\n2,", Erreur::Conversion, "", 3,
