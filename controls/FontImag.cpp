@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 
 namespace zorb {
 
@@ -70,17 +71,44 @@ int CotePictogramme(const QFont& police) {
   return std::max(1, QFontInfo(police).pixelSize());
 }
 
-// The silhouette at `cote` pixels, tinted; null when the resource is missing.
+// The character cell of the glyph that a silhouette stands for, as the
+// pictogram font lays it out (advance width, line height) at `cote` pixels:
+// the tiles keep the sizes that the font gives them. A silhouette of no such
+// font takes a square cell.
+QSize CelluleGlyphe(const QString& chemin, int cote) {
+  struct Cellule {
+    const char* radical;
+    int largeur, hauteur, taille;  // the cell at the font size `taille`
+  };
+  static constexpr Cellule cellules[] = {
+      {"almanac-y", 48, 46, 48}, {"almanac-R", 36, 46, 48}, {"sports3-f", 66, 64, 64},
+      {"sports3-g", 79, 64, 64}, {"sports3-h", 73, 64, 64},
+  };
+  for (const Cellule& c : cellules) {
+    if (!chemin.endsWith(QStringLiteral("/%1.svg").arg(QLatin1String(c.radical)))) continue;
+    return {std::max(1, (c.largeur * cote + c.taille / 2) / c.taille),
+            std::max(1, (c.hauteur * cote + c.taille / 2) / c.taille)};
+  }
+  return {cote, cote};
+}
+
+// The silhouette in the glyph's cell for a font of `cote` pixels, tinted,
+// drawn as large as the cell allows and centred in it; null when the
+// resource is missing.
 QImage Silhouette(const QString& chemin, int cote, const QColor& couleur) {
   if (!QFile::exists(chemin)) return {};
   QSvgRenderer rendu(chemin);
   if (!rendu.isValid()) return {};
-  QImage image(cote, cote, QImage::Format_ARGB32_Premultiplied);
+  const QSize cellule = CelluleGlyphe(chemin, cote);
+  QImage image(cellule, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   {
     QPainter peintre(&image);
     peintre.setRenderHint(QPainter::Antialiasing);
-    rendu.render(&peintre, QRectF(0, 0, cote, cote));
+    const int cotePicture = std::min(cellule.width(), cellule.height());
+    rendu.render(&peintre,
+                 QRectF((cellule.width() - cotePicture) / 2.0,
+                        (cellule.height() - cotePicture) / 2.0, cotePicture, cotePicture));
     peintre.setCompositionMode(QPainter::CompositionMode_SourceIn);
     peintre.fillRect(image.rect(), couleur);
   }

@@ -12,6 +12,8 @@ QFont Police(const QString& famille, int pixels, bool italique) {
   QFont police(famille);
   police.setPixelSize(pixels);
   police.setItalic(italique);
+  // Set, not inherited: a bold panel must not make the controls in it bold.
+  police.setWeight(QFont::Normal);
   return police;
 }
 

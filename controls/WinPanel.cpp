@@ -64,8 +64,9 @@ public:
   explicit CroixFermer(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::ArrowCursor);
-    setAccessibleName(QStringLiteral("Fermer"));
-    setToolTip(QStringLiteral("Fermer"));
+    // Not "Fermer": the window's own close button is the next control.
+    setAccessibleName(QStringLiteral("Fermer le panneau"));
+    setToolTip(QStringLiteral("Fermer le panneau"));
   }
 
 protected:

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QTimer>
 
 #include "common/Aleatoire.h"
 #include "controls/FontImag.h"
@@ -51,6 +53,26 @@ ActionTouche FiltreReponse(QChar c) {
       (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
     return ActionTouche::Accepte;
   return ActionTouche::Refuse;
+}
+
+QString FiltreTexteReponse(const QString& texte, bool& refuse) {
+  refuse = false;
+  QString garde;
+  for (const QChar c : texte) {
+    switch (FiltreReponse(c)) {
+      case ActionTouche::Accepte:
+        if (c != QChar(8)) garde += c;
+        break;
+      case ActionTouche::Point:
+        garde += QLatin1Char('.');
+        break;
+      case ActionTouche::Entree:
+      case ActionTouche::Refuse:
+        refuse = true;
+        break;
+    }
+  }
+  return garde;
 }
 
 namespace {
@@ -207,6 +229,8 @@ void TExercice::Construit() {
   edit1->setToolTip(QStringLiteral(
       "tapez votre réponse dans l'unité demandée, formatez la ensuite, si nécessaire"));
   edit1->setAccessibleName(QStringLiteral("Réponse"));
+  // Dead keys and compose sequences arrive as input method text.
+  edit1->setAttribute(Qt::WA_InputMethodEnabled, true);
   edit1->setContextMenuPolicy(Qt::NoContextMenu);
   edit1->setAcceptDrops(false);
   edit1->installEventFilter(this);
@@ -364,10 +388,13 @@ void TExercice::MajStatut() {
 void TExercice::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (e->spontaneous()) return;
+  // Centred by its client area, which is known before the first showing
+  // (the frame is not, until the window manager has framed the window once):
+  // every opening lands on the same place.
   if (const QScreen* ecran = screen()) {
-    QRect cadre = frameGeometry();
-    cadre.moveCenter(ecran->availableGeometry().center());
-    move(cadre.topLeft());
+    QRect client(QPoint(), size());
+    client.moveCenter(ecran->availableGeometry().center());
+    setGeometry(client);
   }
   FormShow();
 }
@@ -383,14 +410,31 @@ void TExercice::FormShow() {
 void TExercice::BBContClick() {
   PoseQuestion(SlideBar1->Position());
   WinPanel1->hide();
+  // Nothing of a verdict stays readable while the next question waits.
+  WinPanel1->setTitre(QString());
+  WinPanel1->setCaption(QString());
+  U_rep->setUnite(QString());
+  U_rep->hide();
+  for (QLabel* ligne : L)
+    if (ligne) {
+      ligne->clear();
+      ligne->hide();
+    }
   Image1->clear();
   Image1->setAccessibleName(QStringLiteral("Image du verdict"));
-  edit1->clear();
   Unite1->setExposant(QString());
-  BBCont->setEnabled(false);
-  BBConf->setEnabled(false);
+  // The field carries the question for screen readers; it takes the focus
+  // before "Continuer" is greyed, so that the focus goes straight to it, and
+  // it is emptied only then: a screen reader follows a field that changes
+  // before it has the focus, and then takes its focus as nothing new and
+  // says nothing of the next question.
+  edit1->setAccessibleName(QuestionLue());
   edit1->setEnabled(true);
   edit1->setFocus();
+  edit1->clear();
+  BBCont->setEnabled(false);
+  BBConf->setEnabled(false);
+  BBCont->setAccessibleDescription(BBCont->toolTip());
   zorb::Fenetres& f = zorb::fenetres();
   // The tables are cleared even when hidden.
   if (m_p.tableMasse)
@@ -402,6 +446,28 @@ void TExercice::BBContClick() {
     ImageQuestion->setPixmap(
         ImageSvg(m_p.imagesQuestion.arg(n, 2, 10, QLatin1Char('0')), m_p.tailleImageQuestion));
   }
+}
+
+QString TExercice::QuestionLue() const {
+  QString texte = Label1->text();
+  if (Unite1->isVisibleTo(Panel1) && !Unite1->Unite().isEmpty())
+    texte += QLatin1Char(' ') + Unite1->Unite();
+  if (!Unite2->Unite().isEmpty()) texte += m_p.liaisonUnite + Unite2->Unite();
+  return texte.simplified();
+}
+
+QString TExercice::VerdictLu() const {
+  if (WinPanel1->Titre().isEmpty()) return {};
+  QStringList morceaux{WinPanel1->Titre()};
+  if (!WinPanel1->Caption().isEmpty()) morceaux << WinPanel1->Caption();
+  for (const QLabel* ligne : L)
+    if (ligne && ligne->isVisibleTo(WinPanel1) && !ligne->text().isEmpty())
+      morceaux << ligne->text() + QLatin1Char('.');
+  if (U_rep->isVisibleTo(WinPanel1) && !U_rep->Unite().isEmpty())
+    morceaux << U_rep->Unite() + QLatin1Char('.');
+  morceaux << P_justes->text().trimmed() + QLatin1Char('.')
+           << P_score->text().trimmed() + QLatin1Char('.');
+  return morceaux.join(QLatin1Char(' ')).simplified();
 }
 
 void TExercice::BBConfClick() {
@@ -445,6 +511,8 @@ void TExercice::BBConfClick() {
   MajStatut();
   BBConf->setEnabled(false);
   BBCont->setEnabled(true);
+  // "Continuer" takes the focus: a screen reader says the verdict with it.
+  BBCont->setAccessibleDescription(VerdictLu() + QLatin1Char(' ') + BBCont->toolTip());
   BBCont->setFocus();
   edit1->setEnabled(false);
 }
@@ -467,11 +535,25 @@ void TExercice::BasculeTable(QWidget* table) {
   if (!table) return;
   if (table->isVisible()) {
     table->close();
-  } else {
-    if (auto* t = qobject_cast<TTabConversion*>(table)) t->PlaceSous(frameGeometry());
-    table->show();
-    table->raise();
+    return;
   }
+  // This drill's tables side by side under it: the one opened now takes its
+  // own place, so that it never lands on the other one.
+  zorb::Fenetres& f = zorb::fenetres();
+  std::vector<QWidget*> tables;
+  if (m_p.tableMasse && f.TabMasseForm) tables.push_back(f.TabMasseForm);
+  if (m_p.tablePoids && f.TabPoidsForm) tables.push_back(f.TabPoidsForm);
+  std::vector<QSize> cadres;
+  std::size_t rang = 0;
+  for (QWidget* t : tables) {
+    if (t == table) rang = cadres.size();
+    cadres.push_back(t->frameGeometry().size());
+  }
+  auto* tableau = qobject_cast<TTabConversion*>(table);
+  if (tableau && screen())
+    tableau->PlaceA(PlaceTable(frameGeometry(), screen()->availableGeometry(), cadres, rang));
+  table->show();
+  table->raise();
 }
 
 void TExercice::BitBtn1Click() {
@@ -523,9 +605,47 @@ void TExercice::done(int resultat) {
   QDialog::done(resultat);
 }
 
+void TExercice::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
+  // A drill has a dialog frame: it is never minimised. Some window managers
+  // offer it anyway and hide the whole program with it (the drill is modal
+  // to the main window), leaving the pupil before an empty screen: both
+  // come back at once.
+  QTimer::singleShot(0, this, [this] {
+    if (QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr) {
+      if (principale->windowState() & Qt::WindowMinimized)
+        principale->setWindowState(principale->windowState() & ~Qt::WindowMinimized);
+      principale->show();
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+  });
+}
+
+void TExercice::keyPressEvent(QKeyEvent* e) {
+  // Escape would close the window and drop the waiting question: the window
+  // closes only with "Fermer" or its close box.
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    return;
+  }
+  // F1: the documentation at this drill's part, as the help button does.
+  if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    BBAideClick();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
 bool TExercice::eventFilter(QObject* objet, QEvent* e) {
   if (objet == edit1) {
     if (e->type() == QEvent::KeyPress) return edit1KeyPress(static_cast<QKeyEvent*>(e));
+    if (e->type() == QEvent::InputMethod)
+      return edit1InputMethod(static_cast<QInputMethodEvent*>(e));
     if (e->type() == QEvent::MouseButtonPress) return edit1MouseDown(static_cast<QMouseEvent*>(e));
   }
   return QDialog::eventFilter(objet, e);
@@ -561,6 +681,19 @@ bool TExercice::edit1KeyPress(QKeyEvent* e) {
       break;
   }
   QApplication::beep();
+  return true;
+}
+
+bool TExercice::edit1InputMethod(QInputMethodEvent* e) {
+  bool refuse = false;
+  const QString garde = FiltreTexteReponse(e->commitString(), refuse);
+  if (garde == e->commitString()) return false;
+  if (refuse) QApplication::beep();
+  // The same event with only what the filter keeps (the pending dead key,
+  // if any, is dropped with it).
+  QInputMethodEvent filtre(QString(), {});
+  filtre.setCommitString(garde, e->replacementStart(), e->replacementLength());
+  QCoreApplication::sendEvent(edit1, &filtre);
   return true;
 }
 

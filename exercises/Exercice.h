@@ -56,6 +56,10 @@ namespace exercices {
 // What the answer field does with a typed character.
 enum class ActionTouche { Accepte, Point, Entree, Refuse };
 [[nodiscard]] ActionTouche FiltreReponse(QChar c);
+// A text that arrives at once (an input method's commit, a dead key and its
+// letter): the characters the filter accepts, commas turned into points.
+// `refuse` tells whether anything was dropped.
+[[nodiscard]] QString FiltreTexteReponse(const QString& texte, bool& refuse);
 
 // ---- Per-window data -----------------------------------------------------------
 
@@ -104,6 +108,9 @@ struct ParametresExercice {
   bool enonceSouligne = false;
   QString consigne;  // fixed text of Label2, if any
   QString bulleConsigne;
+  // Between the question and the arrival unit, in what a screen reader says
+  // of the answer field ("Convertir 420 dg" + " en " + "kg").
+  QString liaisonUnite = QStringLiteral(" en ");
   // Keyboard order, by control name; a control that takes no focus itself
   // (the verdict panel) stands for its focusable parts.
   std::vector<QString> ordreTab;
@@ -148,6 +155,14 @@ public:
 
   [[nodiscard]] const ParametresExercice& Parametres() const { return m_p; }
 
+  // The question as one sentence, with its arrival unit: what the answer
+  // field tells a screen reader ("Convertir 420 dg en kg").
+  [[nodiscard]] QString QuestionLue() const;
+  // The verdict as one sentence, with the right answer and the score: what
+  // "Continuer" tells a screen reader when it takes the focus after a
+  // judgement. Empty while a question waits.
+  [[nodiscard]] QString VerdictLu() const;
+
   // Controls, as named in the window.
   QWidget* Panel1 = nullptr;
   QLabel* Label1 = nullptr;
@@ -190,6 +205,8 @@ protected:
   [[nodiscard]] commune::SourceAleatoire& Alea() { return *m_alea; }
 
   void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void changeEvent(QEvent* e) override;
   bool eventFilter(QObject* objet, QEvent* e) override;
 
 public:
@@ -205,6 +222,9 @@ private:
   // True when the event is consumed (dropped or handled here).
   bool edit1KeyPress(QKeyEvent* e);
   bool edit1MouseDown(QMouseEvent* e);
+  // Text committed by an input method (dead keys, compose): filtered as
+  // typed keys are. True when the event is consumed.
+  bool edit1InputMethod(QInputMethodEvent* e);
 
   ParametresExercice m_p;
   std::unique_ptr<commune::GenerateurAleatoire> m_generateur;

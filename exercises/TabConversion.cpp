@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDrag>
 #include <QFont>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -41,6 +42,42 @@ QString TexteDepose(const QString& legende) {
 
 bool ToucheCaseAcceptee(QChar c) {
   return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QChar(8);
+}
+
+QPoint PlaceTable(const QRect& drill, const QRect& bureau, const std::vector<QSize>& cadres,
+                  std::size_t rang) {
+  constexpr int ecart = 8;
+  int largeur = 0;
+  int hauteur = 0;
+  for (const QSize& c : cadres) {
+    largeur += c.width() + (largeur > 0 ? ecart : 0);
+    hauteur = std::max(hauteur, c.height());
+  }
+  // Too narrow a screen for a row: the tables go one under the other.
+  const bool enLigne = largeur <= bureau.width();
+  if (!enLigne) {
+    largeur = 0;
+    hauteur = 0;
+    for (const QSize& c : cadres) {
+      largeur = std::max(largeur, c.width());
+      hauteur += c.height() + (hauteur > 0 ? ecart : 0);
+    }
+  }
+  QRect rangee(0, 0, largeur, hauteur);
+  rangee.moveLeft(drill.center().x() - largeur / 2);
+  rangee.moveTop(drill.bottom() + 1 + ecart);
+  if (rangee.bottom() > bureau.bottom()) rangee.moveBottom(drill.top() - 1 - ecart);
+  // Inside the screen whatever happens; the top-left corner wins.
+  rangee.moveLeft(std::max(bureau.left(), std::min(rangee.left(), bureau.right() + 1 - largeur)));
+  rangee.moveTop(std::max(bureau.top(), std::min(rangee.top(), bureau.bottom() + 1 - hauteur)));
+  QPoint coin = rangee.topLeft();
+  for (std::size_t i = 0; i < rang && i < cadres.size(); ++i) {
+    if (enLigne)
+      coin.rx() += cadres[i].width() + ecart;
+    else
+      coin.ry() += cadres[i].height() + ecart;
+  }
+  return coin;
 }
 
 // ---- Boxes -------------------------------------------------------------------
@@ -102,6 +139,23 @@ void CaseChiffre::mousePressEvent(QMouseEvent* e) {
     return;
   }
   QLineEdit::mousePressEvent(e);
+}
+
+void CaseChiffre::inputMethodEvent(QInputMethodEvent* e) {
+  // Dead keys and compose sequences ("^" then "a" gives "â") arrive here,
+  // not as keys: the same filter and the same beep.
+  const QString engage = e->commitString();
+  QString garde;
+  for (const QChar c : engage)
+    if (ToucheCaseAcceptee(c) && c != QChar(8)) garde += c;
+  if (garde == engage) {
+    QLineEdit::inputMethodEvent(e);
+    return;
+  }
+  QApplication::beep();
+  QInputMethodEvent filtre(QString(), {});
+  filtre.setCommitString(garde, e->replacementStart(), e->replacementLength());
+  QLineEdit::inputMethodEvent(&filtre);
 }
 
 // ---- Tiles -------------------------------------------------------------------
@@ -296,17 +350,8 @@ void TTabConversion::FormClose() {
   btnEffaceTableauClick();
 }
 
-void TTabConversion::PlaceSous(const QRect& fenetre) {
-  if (m_dejaCentre) return;
-  const QScreen* ecran = screen();
-  if (!ecran) return;
-  const QRect bureau = ecran->availableGeometry();
-  QRect cadre = frameGeometry();
-  cadre.moveCenter(fenetre.center());
-  cadre.moveTop(fenetre.bottom() + 8);
-  if (!bureau.contains(cadre)) cadre.moveBottom(fenetre.top() - 8);
-  if (!bureau.contains(cadre)) return;
-  move(cadre.topLeft());
+void TTabConversion::PlaceA(const QPoint& coinCadre) {
+  move(coinCadre);
   m_dejaCentre = true;
 }
 

@@ -64,6 +64,13 @@ inline constexpr QSize TailleTuile{16, 17};
 // Characters a box accepts from the keyboard.
 [[nodiscard]] bool ToucheCaseAcceptee(QChar c);
 
+// Where a table opened by a drill goes, frame included: just under the
+// drill (above it when there is no room below), inside the screen. The drill
+// uses `nombre` tables; table `rang` (0 = the mass table) takes its place in
+// a row of them, so that two tables never cover each other.
+[[nodiscard]] QPoint PlaceTable(const QRect& drill, const QRect& bureau,
+                                const std::vector<QSize>& cadres, std::size_t rang);
+
 // One box of the row: a single digit, typed or dropped from a tile.
 class CaseChiffre final : public QLineEdit {
   Q_OBJECT
@@ -78,6 +85,7 @@ protected:
   void dragMoveEvent(QDragMoveEvent* e) override;
   void dropEvent(QDropEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
 };
 
 // A digit tile: pressing it starts the drag of its caption.
@@ -133,9 +141,8 @@ public:
   // Empties every box and puts the comma before the first box.
   void btnEffaceTableauClick();
   void FormClose();
-  // The first showing puts the table just under the window that opens it (so
-  // it hides neither question nor answer), or centred when there is no room.
-  void PlaceSous(const QRect& fenetre);
+  // Puts the table at a place chosen by the drill that opens it (PlaceTable).
+  void PlaceA(const QPoint& coinCadre);
 
   [[nodiscard]] const DonneesTableau& Donnees() const { return m_donnees; }
   [[nodiscard]] const std::vector<CaseChiffre*>& Cases() const { return m_cases; }

@@ -66,6 +66,7 @@ exercices::ParametresExercice ParametresRelation() {
   p.tableMasse = true;
   p.tablePoids = true;
   p.bulleConsigne = QStringLiteral("avec  3.25 ---> 3.3");
+  p.liaisonUnite = QStringLiteral(", réponse en ");
   p.ordreTab = {QStringLiteral("edit1"),     QStringLiteral("BBConf"),    QStringLiteral("BBCont"),
                 QStringLiteral("BitBtn3"),   QStringLiteral("WinPanel1"), QStringLiteral("Image1"),
                 QStringLiteral("SlideBar1"), QStringLiteral("BB_TM"),     QStringLiteral("BB_TP"),
@@ -97,12 +98,6 @@ void Tg_Form::PoseQuestion(int niveau) {
   Unite2->setUnite(zorb::VersQString(m_question.UniteAttendue));
   Label2->setText(zorb::VersQString(m_question.Consigne));
   Label2->adjustSize();
-  const std::string* lignes[] = {&m_question.Ligne1, &m_question.Ligne2, &m_question.Ligne3};
-  for (std::size_t i = 0; i < L.size(); ++i) {
-    L[i]->setText(zorb::VersQString(*lignes[i]));
-    L[i]->adjustSize();
-  }
-  U_rep->setUnite(zorb::VersQString(m_question.Solution));
 }
 
 exercices::Correction Tg_Form::Juge(const std::string& tapee) {
@@ -111,5 +106,13 @@ exercices::Correction Tg_Form::Juge(const std::string& tapee) {
 }
 
 void Tg_Form::MontreCorrige(commune::Verdict verdict) {
-  for (QLabel* ligne : L) ligne->setVisible(verdict == commune::Verdict::Faux);
+  // The worked solution gets its text only when it is shown: hidden, it
+  // would still be readable by a screen reader before the answer.
+  const bool faux = verdict == commune::Verdict::Faux;
+  const std::string* lignes[] = {&m_question.Ligne1, &m_question.Ligne2, &m_question.Ligne3};
+  for (std::size_t i = 0; i < L.size(); ++i) {
+    L[i]->setText(faux ? zorb::VersQString(*lignes[i]) : QString());
+    L[i]->adjustSize();
+    L[i]->setVisible(faux);
+  }
 }

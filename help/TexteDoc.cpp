@@ -110,7 +110,7 @@ constexpr std::string_view kTexte =
         "relance-le et appuie sur [CTRL]+[MAJ]+[F3] : tu verras la note enregistrée à la "
         "fermeture.<br>"
         "<br>"
-        "<ce=bleu>Zorb - Masse et Poids - © 2026 Éditions Zorb<ce=auto><br>");
+        "<ce=bleu>Zorb - Masse et Poids - © 2026 Editions ORBASTEL<ce=auto><br>");
 
 }  // namespace
 

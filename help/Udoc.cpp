@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/Udoc.h"
 
+#include <cups/cups.h>
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QFontMetrics>
@@ -12,6 +13,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSvgRenderer>
@@ -143,7 +145,13 @@ void DefileLignes(QTextEdit& vue, int n) {
 ResultatImpression ImprimeLignes(const QStringList& lignes) {
   ResultatImpression resultat;
   // Without a printer Qt would quietly write a file instead: refuse that.
-  const QPrinterInfo imprimante = QPrinterInfo::defaultPrinter();
+  // Printers installed but none chosen as the default: the only one, or the
+  // first one, as the print system lists them.
+  QPrinterInfo imprimante = QPrinterInfo::defaultPrinter();
+  if (imprimante.isNull()) {
+    const QList<QPrinterInfo> imprimantes = QPrinterInfo::availablePrinters();
+    if (!imprimantes.isEmpty()) imprimante = imprimantes.front();
+  }
   if (imprimante.isNull()) return resultat;
   QPrinter printer(imprimante, QPrinter::HighResolution);
   if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) return resultat;
@@ -183,6 +191,10 @@ ResultatImpression ImprimeLignes(const QStringList& lignes) {
     y += interligne;
   }
   if (!p.end() || printer.printerState() == QPrinter::Error) return resultat;
+  // Qt hands the job to CUPS when the painter ends and does not look at the
+  // answer: a queue that refuses jobs would print nothing and say nothing.
+  // The answer is CUPS's last status in this thread.
+  if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) return resultat;
   resultat.reussie = true;
   resultat.pages = pages;
   return resultat;
@@ -242,6 +254,14 @@ void TDocForm::FormCreate() {
 
 void TDocForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // Centred on the screen by its client area, whichever window opens it:
+  // the same place at every opening.
+  if (!event->spontaneous())
+    if (const QScreen* ecran = screen()) {
+      QRect client(QPoint(), size());
+      client.moveCenter(ecran->availableGeometry().center());
+      setGeometry(client);
+    }
   // Once the view has its size, so that the lines are laid out as shown.
   QTimer::singleShot(0, this, &TDocForm::FormActivate);
 }

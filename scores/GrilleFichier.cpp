@@ -13,6 +13,12 @@ namespace grille {
 
 namespace {
 
+// Bytes that code page 1252 leaves without a character: they become C1
+// control characters, shown as empty boxes.
+bool SansCaractere(unsigned char octet) {
+  return octet == 0x81 || octet == 0x8D || octet == 0x8F || octet == 0x90 || octet == 0x9D;
+}
+
 // The text of a damaged file as the message quotes it: control bytes would
 // cut or scramble the message, and a line of garbage would fill the screen.
 std::string Citation(std::string_view texte) {
@@ -20,7 +26,7 @@ std::string Citation(std::string_view texte) {
   std::string citation;
   for (const char ch : texte.substr(0, Longueur)) {
     const auto octet = static_cast<unsigned char>(ch);
-    citation += octet < 0x20 || octet == 0x7F ? '?' : ch;
+    citation += octet < 0x20 || octet == 0x7F || SansCaractere(octet) ? '?' : ch;
   }
   if (texte.size() > Longueur) citation += "...";
   return citation;

@@ -132,6 +132,30 @@ TScorForm::TScorForm(QWidget* parent) : QDialog(parent) {
 
   setTabOrder(m_ImpGrid1, m_BitBtn1);
   m_ImpGrid1->setFocus();
+  NommeEntetes();
+}
+
+void TScorForm::NommeEntetes() {
+  const QStringList& titres = m_ImpGrid1->HCol();
+  for (int c = 0; c < m_ImpGrid1->ColCount(); ++c) {
+    const QString titre = c < titres.size() ? titres[c].trimmed() : QString();
+    m_ImpGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem(titre));
+  }
+  for (int r = 0; r < m_ImpGrid1->RowCount(); ++r) {
+    const QString rang = r == 0   ? QStringLiteral("Titres")
+                         : r == 1 ? QStringLiteral("1er")
+                                  : QStringLiteral("%1e").arg(r);
+    m_ImpGrid1->setVerticalHeaderItem(r, new QTableWidgetItem(rang));
+  }
+}
+
+void TScorForm::hideEvent(QHideEvent* event) {
+  // The current cell is what screen readers are told has the focus: none
+  // may stay so once the window is gone (the grid takes its current cell
+  // back when it gets the focus again).
+  m_ImpGrid1->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  m_ImpGrid1->clearFocus();
+  QDialog::hideEvent(event);
 }
 
 QString TScorForm::Fichier() const {
@@ -169,6 +193,8 @@ void TScorForm::Reconstruit(const QString& chemin) {
   m_ImpGrid1->FixeContenu(g);
 
   if (QFileInfo::exists(chemin)) m_ImpGrid1->LoadFromFile(chemin);
+  // A file may bring other counts of rows and columns.
+  NommeEntetes();
 
   const commune::EtatRun& etat = commune::Etat();
   g = m_ImpGrid1->Contenu();

@@ -71,12 +71,16 @@ public:
 
 protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
   [[nodiscard]] QString Fichier() const;
   // FormActivate on the table of `chemin`.
   void Reconstruit(const QString& chemin);
+  // What a screen reader gives as headers: the column titles without their
+  // leading blanks, and the ranks of the entries.
+  void NommeEntetes();
   void ProposeEffacement();
 
   QFrame* m_Panel1 = nullptr;

@@ -10,7 +10,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <cstdio>
+#include <cerrno>
 #include <system_error>
 
 #include "common/Commune.h"
@@ -26,6 +26,7 @@
 #include "shell/CheckPrevious.h"
 #include "shell/Fenetres.h"
 #include "shell/LigneCommande.h"
+#include "shell/Traductions.h"
 #include "shell/Uabout.h"
 #include "shell/Umenu.h"
 
@@ -56,7 +57,7 @@ bool AffichageDisponible() {
 void ErreurSysteme(const std::system_error& erreur) {
   const QString texte = QStringLiteral("Erreur système.  Code : %1.\n%2")
                             .arg(erreur.code().value())
-                            .arg(QString::fromLocal8Bit(erreur.code().message().c_str()));
+                            .arg(TexteErreurSysteme(erreur.code().value()));
   zorb::BoiteErreur(nullptr, texte);
 }
 
@@ -69,6 +70,51 @@ void Reactive(QWidget* fenetre) {
 }
 
 }  // namespace
+
+QString TexteErreurSysteme(int code) {
+  // The failures that the start can meet: opening, sizing and mapping the
+  // single-instance block in the run-time or temporary folder.
+  switch (code) {
+    case EISDIR:
+      return QStringLiteral("C'est un dossier.");
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("Permission refusée.");
+    case ENOENT:
+      return QStringLiteral("Fichier ou dossier introuvable.");
+    case ENOTDIR:
+      return QStringLiteral("Un élément du chemin n'est pas un dossier.");
+    case ELOOP:
+      return QStringLiteral("Le fichier est un lien symbolique.");
+    case EROFS:
+      return QStringLiteral("Le disque est en lecture seule.");
+    case ENOSPC:
+      return QStringLiteral("Plus de place sur le disque.");
+    case EDQUOT:
+      return QStringLiteral("Quota de disque dépassé.");
+    case ENAMETOOLONG:
+      return QStringLiteral("Nom de fichier trop long.");
+    case EMFILE:
+    case ENFILE:
+      return QStringLiteral("Trop de fichiers ouverts.");
+    case ENOMEM:
+      return QStringLiteral("Mémoire insuffisante.");
+    case ENODEV:
+      return QStringLiteral("Ce fichier ne peut pas être partagé en mémoire.");
+    case EIO:
+      return QStringLiteral("Erreur de lecture ou d'écriture sur le disque.");
+    case EFBIG:
+      return QStringLiteral("Fichier trop grand.");
+    case EBUSY:
+    case ETXTBSY:
+    case EAGAIN:
+      return QStringLiteral("Ressource occupée.");
+    case EINVAL:
+      return QStringLiteral("Opération impossible sur ce fichier.");
+    default:
+      return QStringLiteral("Erreur inconnue.");
+  }
+}
 
 void CreeFenetres() {
   Fenetres& f = fenetres();
@@ -128,6 +174,7 @@ int Lance(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QString::fromLatin1(programme::Version));
   // Ties the windows to the installed desktop entry (its name and icon).
   QGuiApplication::setDesktopFileName(QString::fromLatin1(programme::Identifiant));
+  traductions::ChargeTraductionsQt(application);
   const QString icone = QStringLiteral(":/images/zorb.svg");
   if (QFile::exists(icone)) QApplication::setWindowIcon(QIcon(icone));
 

@@ -5,7 +5,13 @@
 // other copy of this program file runs (or bring it forward and stop),
 // create the nine windows, show the main menu and run until it closes.
 
+#include <QString>
+
 namespace zorb::demarrage {
+
+// The system's reason for a failure (an errno value), in French: the
+// system's own texts are in the language of the machine, often English.
+[[nodiscard]] QString TexteErreurSysteme(int code);
 
 // Runs the whole program; returns the exit status.
 [[nodiscard]] int Lance(int argc, char* argv[]);

@@ -67,7 +67,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
   const auto& p = apropos::Places;
   m_RzLabel1 =
       Ligne(m_Panel1, "RzLabel1", p.RzLabel1, 16,
-            QStringLiteral("Zorb - Masse et Poids, Éditions Zorb"), TTextStyle::tsRecessed);
+            QStringLiteral("Zorb - Masse et Poids, Editions ORBASTEL"), TTextStyle::tsRecessed);
   m_RzLabel5 =
       Ligne(m_Panel1, "RzLabel5", p.RzLabel5, 13,
             QStringLiteral("Pour toute suggestion, difficulté, contactez : "), TTextStyle::tsNone);
@@ -79,7 +79,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
   m_RzLabel2 = Ligne(m_Panel1, "RzLabel2", p.RzLabel2, 13,
                      QStringLiteral("Site : www.zorb-logiciels.fr"), TTextStyle::tsRecessed);
   setAccessibleDescription(QStringLiteral(
-      "Zorb - Masse et Poids, Éditions Zorb. Pour toute suggestion, difficulté, contactez : "
+      "Zorb - Masse et Poids, Editions ORBASTEL. Pour toute suggestion, difficulté, contactez : "
       "contact@zorb-logiciels.fr. Site : www.zorb-logiciels.fr"));
 }
 

@@ -388,6 +388,8 @@ void TMenuForm::Construit() {
     connect(action, &QAction::triggered, this, entree.action);
     m_entrees.append(action);
   }
+  // F1: the help, as everywhere in the program (once the menu is enabled).
+  m_entrees[3]->setShortcut(QKeySequence(Qt::Key_F1));
 
   setTabOrder(m_Edit1, m_Edit2);
   setTabOrder(m_Edit2, m_BitBtn2);
@@ -470,7 +472,10 @@ void TMenuForm::BitBtn2Click() {
   commune::Etat().PrenomEleve = VersCp1252(saisie::SansControles(m_Edit2->text()));
   for (QAction* action : std::as_const(m_entrees)) action->setEnabled(true);
   m_Panel1->hide();
-  m_BitBtn1->setFocus();
+  // The focus leaves the hidden panel for the window itself: no control
+  // holds it, so Space or Enter cannot reach the quit button unseen; Tab
+  // and the menu keys (Alt+M...) go on from there.
+  setFocus(Qt::OtherFocusReason);
 }
 
 namespace {

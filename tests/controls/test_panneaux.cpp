@@ -143,6 +143,45 @@ private slots:
     QVERIFY(tuile.size() != QSize(24, 24));
   }
 
+  // The windows' tiles take the sizes of their glyphs in the pictogram
+  // fonts, margins included, whatever picture stands for the glyph.
+  void tuiles_des_fenetres_data() {
+    QTest::addColumn<QString>("famille");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("pictogramme");
+    QTest::addColumn<int>("decalage");
+    QTest::addColumn<int>("decalHor");
+    QTest::addColumn<QSize>("taille");
+    QTest::newRow("balance du menu") << "Almanac MT" << 48 << "y"
+                                     << "" << 2 << 2 << QSize(52, 50);
+    QTest::newRow("dynamomètre du menu") << "Almanac MT" << 48 << "R"
+                                         << "" << 2 << 10 << QSize(56, 50);
+    QTest::newRow("athlète de la relation") << "Liberation Sans" << 64 << ""
+                                            << "sports3-f" << 2 << 2 << QSize(70, 68);
+    QTest::newRow("plongeur de la relation") << "Liberation Sans" << 64 << ""
+                                             << "sports3-g" << 5 << 5 << QSize(89, 74);
+    QTest::newRow("palmes de la relation") << "Liberation Sans" << 64 << ""
+                                           << "sports3-h" << 2 << 2 << QSize(77, 68);
+  }
+  void tuiles_des_fenetres() {
+    QFETCH(QString, famille);
+    QFETCH(int, pixels);
+    QFETCH(QString, titre);
+    QFETCH(QString, pictogramme);
+    QFETCH(int, decalage);
+    QFETCH(int, decalHor);
+    QFETCH(QSize, taille);
+    TFontImage tuile;
+    tuile.setFont(Police(qPrintable(famille), pixels));
+    tuile.setDecalHor(decalHor);
+    tuile.setDecalVert(decalage);
+    tuile.setCadre(TCadreType::ca3DRaised);
+    if (!pictogramme.isEmpty()) tuile.setPictogramme(pictogramme);
+    if (!titre.isEmpty()) tuile.setTitre(titre);
+    QCOMPARE(tuile.size(), taille);
+  }
+
   void disposition_du_panneau_data() {
     QTest::addColumn<int>("largeur");
     QTest::addColumn<int>("bordure");

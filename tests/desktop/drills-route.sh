@@ -84,12 +84,12 @@ for essai in $(seq 1 30); do
   reponse="$(lit convertit "$donnee" "$unite")"
   echo "question : $donnee en $unite ; réponse : $reponse"
   case "$reponse" in *,*) break ;; esac
-  xdotool key Escape
+  xdotool key alt+f
   wait_for 10 gone '^Masse$' || echoue "la fenêtre Masse ne se ferme pas"
 done
 case "$reponse" in *,*) ;; *) echoue "aucune question à réponse décimale" ;; esac
 xdotool type --delay 80 "$reponse"
-[ "$(lit texte "Réponse")" = "${reponse//,/.}" ] || echoue "la virgule n'est pas devenue un point"
+[ "$(lit texte "~Convertir ")" = "${reponse//,/.}" ] || echoue "la virgule n'est pas devenue un point"
 xdotool key Return
 lit attend "C'est juste !" >/dev/null || echoue "verdict"
 lit attend " Score : 15" >/dev/null || echoue "score"

@@ -39,7 +39,11 @@ echoue() {
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
-sleep 1
+a11y_pret() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1
+}
+wait_for 10 a11y_pret || echoue "no accessibility bus"
 
 # identifie: DUPONT Marie, through the boxes as a pupil types.
 identifie() {
@@ -55,7 +59,7 @@ identifie() {
   xdotool mousemove "$x" "$y" click 1
   xdotool type --delay 40 "Marie"
   xdotool key Return
-  sleep 0.5
+  settle
 }
 
 # repond juste|faux: one judged answer in the mass drill, then back.
@@ -75,8 +79,8 @@ repond() {
     xdotool key Return
     lit attend " Juste : 0/1" >/dev/null || echoue "answer not judged"
   fi
-  xdotool key Escape
-  sleep 0.5
+  xdotool key alt+f
+  wait_for 10 gone '^Masse$' || echoue "the mass drill does not close"
 }
 
 # ferme: "&Fermer", then "&Oui".

@@ -4,11 +4,14 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "common/Aleatoire.h"
 #include "common/Commune.h"
@@ -23,6 +26,7 @@
 #include "exercises/U_poids.h"
 #include "help/Udoc.h"
 #include "shell/Fenetres.h"
+#include "shell/Traductions.h"
 
 using commune::Etat;
 using commune::TirageScripte;
@@ -288,6 +292,118 @@ private slots:
     zorb::fenetres().TabPoidsForm = nullptr;
   }
 
+  // What a screen reader hears: the question with its unit in the answer
+  // field's name, the verdict with the right answer and the score when
+  // "Continuer" takes the focus, and the next question in the field again.
+  void annoncesPourLecteurDEcran() {
+    TirageScripte alea(Masse350dg);
+    TM_Form m(alea);
+    m.show();
+    QCOMPARE(m.edit1->accessibleName(), QStringLiteral("Convertir 350 dg en kg"));
+    Tape(m.edit1, QStringLiteral("3"));
+    Entree(m.edit1);
+    QCOMPARE(m.BBCont->accessibleDescription(),
+             QStringLiteral("Hélas c'est faux ! C'est : 0.035 kg. Juste : 0/1. Score : 0. "
+                            "demander une nouvelle question"));
+    alea.Ajoute(Masse5gEnMg);
+    m.SlideBar1->setPosition(2);
+    QCOMPARE(m.edit1->accessibleName(), QStringLiteral("Convertir 5 g en mg"));
+    QCOMPARE(m.BBCont->accessibleDescription(), QStringLiteral("demander une nouvelle question"));
+    Tape(m.edit1, QStringLiteral("5 000"));
+    Entree(m.edit1);
+    QCOMPARE(m.BBCont->accessibleDescription(),
+             QStringLiteral("C'est juste ! Bravo ! Juste : 1/2. Score : 30. "
+                            "demander une nouvelle question"));
+
+    TirageScripte aleaG({17, 3, 24, 0});  // 250 g at g = 9.8
+    Tg_Form g(aleaG);
+    g.show();
+    QCOMPARE(g.edit1->accessibleName(),
+             QStringLiteral("Si g = 9.8 N/kg, calculer le poids d'un corps de : 250 g, "
+                            "réponse en N"));
+    Tape(g.edit1, QStringLiteral("3"));
+    Entree(g.edit1);
+    const QString verdict = g.BBCont->accessibleDescription();
+    QVERIFY2(verdict.startsWith(QStringLiteral("Hélas c'est faux ! C'est : ")),
+             qPrintable(verdict));
+    QVERIFY2(verdict.contains(QStringLiteral("P = 0.25 x 9.8.")), qPrintable(verdict));
+    QVERIFY2(verdict.contains(QStringLiteral("P = 2.45 N.")), qPrintable(verdict));
+    // The panel's own close cross is not a second "Fermer".
+    QCOMPARE(g.WinPanel1->BoutonFermer()->accessibleName(), QStringLiteral("Fermer le panneau"));
+  }
+
+  // Escape does not close a drill (the question would be lost); F1 opens the
+  // help at the drill's part, as its help button does.
+  void toucheEchapEtF1() {
+    TirageScripte alea(Masse350dg);
+    TP_Form p(alea);
+    p.show();
+    Tape(p.edit1, QStringLiteral("12"));
+    QTest::keyClick(p.edit1, Qt::Key_Escape);
+    QVERIFY(p.isVisible());
+    QCOMPARE(p.edit1->text(), QStringLiteral("12"));
+    Etat().PositionAide = -1;
+    QTest::keyClick(p.edit1, Qt::Key_F1);
+    QCOMPARE(Etat().PositionAide, doc::PositionAidePoids);
+  }
+
+  // Dead keys and compose sequences reach the field as input method text:
+  // filtered as keys are.
+  void texteDeMethodeDeSaisie_data() {
+    QTest::addColumn<QString>("engage");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("accent circonflexe et e") << "ê"
+                                             << "1";
+    QTest::newRow("accent circonflexe et 2") << "²"
+                                             << "1";
+    QTest::newRow("chiffre") << "5"
+                             << "15";
+    QTest::newRow("virgule") << ","
+                             << "1.";
+    QTest::newRow("mêlé") << "2a3"
+                          << "123";
+  }
+  void texteDeMethodeDeSaisie() {
+    QFETCH(QString, engage);
+    QFETCH(QString, attendu);
+    TirageScripte alea(Masse350dg);
+    TM_Form m(alea);
+    m.show();
+    Tape(m.edit1, QStringLiteral("1"));
+    QInputMethodEvent accent(QStringLiteral("^"), {});
+    QCoreApplication::sendEvent(m.edit1, &accent);
+    QInputMethodEvent engagement;
+    engagement.setCommitString(engage);
+    QCoreApplication::sendEvent(m.edit1, &engagement);
+    QCOMPARE(m.edit1->text(), attendu);
+  }
+
+  // Qt's own texts are French: the answer field's standard menu.
+  void textesDeQtEnFrancais() {
+    QVERIFY(zorb::traductions::ChargeTraductionsQt(*QCoreApplication::instance()));
+    TirageScripte alea;
+    TM_Form m(alea);
+    std::unique_ptr<QMenu> menu(m.edit1->createStandardContextMenu());
+    QStringList textes;
+    for (const QAction* a : menu->actions())
+      if (!a->isSeparator())
+        textes << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    QVERIFY2(textes.contains(QStringLiteral("Coller")), qPrintable(textes.join(QLatin1Char('|'))));
+    QVERIFY2(textes.contains(QStringLiteral("Annuler")), qPrintable(textes.join(QLatin1Char('|'))));
+    QVERIFY(!textes.contains(QStringLiteral("Paste")) && !textes.contains(QStringLiteral("Undo")));
+  }
+
+  // The right answer and the worked solution keep their own fonts inside
+  // the bold verdict panel.
+  void policesDuPanneau() {
+    TirageScripte alea;
+    Tg_Form g(alea);
+    QVERIFY(g.WinPanel1->font().bold());
+    QVERIFY(!g.U_rep->font().bold() && g.U_rep->font().italic());
+    QVERIFY(!g.L[0]->font().bold());
+    QCOMPARE(g.L[0]->font().pixelSize(), 21);
+  }
+
   void relationCorrigeSeulementSiFaux_data() {
     QTest::addColumn<QString>("tapee");
     QTest::addColumn<QString>("titre");
@@ -310,6 +426,11 @@ private slots:
     TirageScripte alea({17, 3, 24, 0});  // 250 g at g = 9.8
     Tg_Form g(alea);
     g.show();
+    // Hidden, the verdict panel holds nothing a screen reader could read
+    // before the answer.
+    for (QLabel* ligne : g.L) QVERIFY(ligne->text().isEmpty());
+    QVERIFY(g.U_rep->Unite().isEmpty() && g.WinPanel1->Titre().isEmpty());
+    QVERIFY(g.WinPanel1->accessibleName().isEmpty());
     QVERIFY(g.Unite1->isVisible());
     QCOMPARE(g.Unite1->Unite(), QStringLiteral("250 g"));
     QCOMPARE(g.Unite2->Unite(), QStringLiteral("N"));
@@ -317,7 +438,7 @@ private slots:
     Entree(g.edit1);
     QCOMPARE(g.WinPanel1->Titre(), titre);
     QCOMPARE(g.L[1]->isVisible(), lignes);
-    QCOMPARE(g.L[1]->text(), QStringLiteral("P = 0.25 x 9.8"));
+    QCOMPARE(g.L[1]->text(), lignes ? QStringLiteral("P = 0.25 x 9.8") : QString());
     QCOMPARE(g.U_rep->isVisible(), solution);
     QCOMPARE(g.U_rep->Unite(), QStringLiteral("P = 2.45 N"));
     QCOMPARE(Etat().Score, score);

@@ -3,6 +3,7 @@
 // The conversion tables: boxes take only digits and dropped tiles, "E" and
 // every close empty them.
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPushButton>
@@ -84,6 +85,52 @@ private slots:
     boite->setCursorPosition(boite->text().size());
     QTest::keyClicks(boite, touches);
     QCOMPARE(boite->text(), apres);
+  }
+
+  // "^" then "a" reaches the box as input method text, not as a key.
+  void accentMortDansUneCase() {
+    TTabMasseForm tab;
+    auto* boite = tab.Cases()[0];
+    QInputMethodEvent accent(QStringLiteral("^"), {});
+    QApplication::sendEvent(boite, &accent);
+    QInputMethodEvent engagement;
+    engagement.setCommitString(QStringLiteral("â"));
+    QApplication::sendEvent(boite, &engagement);
+    QCOMPARE(boite->text(), QString());
+    engagement.setCommitString(QStringLiteral("6"));
+    QApplication::sendEvent(boite, &engagement);
+    QCOMPARE(boite->text(), QStringLiteral("6"));
+  }
+
+  // Tables opened by a drill: side by side, never on each other, inside the
+  // screen, under the drill when there is room.
+  void placeDesTables_data() {
+    QTest::addColumn<QRect>("drill");
+    QTest::addColumn<QRect>("bureau");
+    QTest::addColumn<bool>("dessous");
+    const QRect bureau(0, 0, 1280, 800);
+    QTest::newRow("place dessous") << QRect(346, 230, 590, 360) << bureau << true;
+    QTest::newRow("pas de place dessous") << QRect(346, 400, 590, 360) << bureau << false;
+    QTest::newRow("contre le bord droit") << QRect(900, 100, 590, 360) << bureau << true;
+    QTest::newRow("écran étroit") << QRect(0, 0, 590, 360) << QRect(0, 0, 600, 800) << true;
+  }
+  void placeDesTables() {
+    QFETCH(QRect, drill);
+    QFETCH(QRect, bureau);
+    QFETCH(bool, dessous);
+    const std::vector<QSize> cadres{{355, 115}, {291, 116}};
+    const QRect masse(exercices::PlaceTable(drill, bureau, cadres, 0), cadres[0]);
+    const QRect poids(exercices::PlaceTable(drill, bureau, cadres, 1), cadres[1]);
+    QVERIFY(!masse.intersects(poids));
+    QVERIFY(bureau.contains(masse) && bureau.contains(poids));
+    QCOMPARE(masse.top() > drill.bottom(), dessous);
+    QCOMPARE(poids.top() > drill.bottom(), dessous);
+    if (!dessous) QVERIFY(!masse.intersects(drill) && !poids.intersects(drill));
+    // A drill with one table: centred under it.
+    const QRect seule(exercices::PlaceTable(drill, bureau, {cadres[0]}, 0), cadres[0]);
+    QVERIFY(bureau.contains(seule));
+    if (bureau.contains(drill.translated(0, 0)) && drill.right() + 200 < bureau.right())
+      QVERIFY(qAbs(seule.center().x() - drill.center().x()) <= 1);
   }
 
   void supprEfface() {

@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Prints through the documentation's printing routine on a real print queue:
 # a private CUPS server (its own configuration, directories and socket) whose
-# default printer writes PDF into a file of this run. Nothing is written
-# outside the run's temporary folder. Checks the pages of the PDF that comes out, and
-# that with no printer the window shows "Erreur d'impression" and stays open.
+# printer writes PDF into a file of this run. Nothing is written outside the
+# run's temporary folder. Checks the pages of the PDF that comes out, that
+# with no printer, or a queue that refuses jobs, the window shows "Erreur
+# d'impression" and stays open, and that a printer is used when none is the
+# default.
 # Usage: impression.sh PATH/TO/imprime_doc
 set -euo pipefail
 export PATH="$PATH:/usr/sbin:/sbin"
@@ -14,7 +16,7 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "cupsd needs root here; skipped"
   exit 77
 fi
-for outil in cupsd lpadmin pdfinfo pdftotext; do
+for outil in cupsd lpadmin cupsreject cupsaccept pdfinfo pdftotext; do
   command -v "$outil" >/dev/null || { echo "missing $outil (scripts/packages.d/doc.txt)"; exit 1; }
 done
 
@@ -91,7 +93,6 @@ set +e
 set -e
 
 lpadmin -p "$file" -E -v "file://$tmp/pdf/sortie.pdf" -P /usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
-lpadmin -d "$file"
 
 # Waits for the one PDF of the job, checks its pages, removes it.
 attend_pdf() {
@@ -116,6 +117,25 @@ attend_pdf() {
   fi
   rm -f "$pdf"
 }
+
+echo "== A printer but no default one: printed on it"
+sortie="$("$exe" lignes 3)"
+[ "$sortie" = "pages 1" ] || { echo "$sortie"; exit 1; }
+attend_pdf 1
+lpadmin -d "$file"
+
+echo "== A queue that refuses jobs: the error, nothing printed"
+cupsreject "$file"
+set +e
+"$exe" lignes 3
+[ $? -eq 2 ] || { echo "a refused job was reported as printed"; exit 1; }
+set -e
+sortie="$("$exe" fenetre)"
+echo "$sortie"
+grep -qx "message Erreur d'impression" <<<"$sortie"
+grep -qx "ouverte" <<<"$sortie"
+[ -z "$(find "$tmp/pdf" -name '*.pdf')" ] || { echo "a refused job came out"; exit 1; }
+cupsaccept "$file"
 
 echo "== One page"
 sortie="$("$exe" lignes 3)"

@@ -136,6 +136,8 @@ TEST(GrilleFichier, UnFichierAbimeDonneSonErreurEtGardeCeQuiPrecede) {
        CP1252("'99999999999' n'est pas une valeur entière correcte"), 3, 11, ""},
       {"octets quelconques", garbage, Erreur::Conversion,
        "'?\xFF?' n'est pas une valeur enti\xE8re correcte", 3, 11, ""},
+      {"octets sans caractere en 1252", "\x81\x8D\x8F\x90\x9D\x80,11\r\n", Erreur::Conversion,
+       "'?????\x80' n'est pas une valeur enti\xE8re correcte", 3, 11, ""},
       {"nombre interminable", "3," + std::string(5000, '7') + "\r\n", Erreur::Conversion,
        "'" + std::string(40, '7') + CP1252("...' n'est pas une valeur entière correcte"), 3, 11,
        ""},

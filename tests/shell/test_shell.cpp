@@ -490,6 +490,10 @@ void TestShell::closeButtonKeepsFocusAcrossOtherWindows() {
   fenetre->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
   auto* fermer = fenetre->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
   auto* lien = fenetre->findChild<QLabel*>(QStringLiteral("Label9"));
+  // After "OK" no control holds the focus unseen: Space must not reach the
+  // quit button.
+  QCOMPARE(QApplication::focusWidget(), fenetre.get());
+  fermer->setFocus(Qt::TabFocusReason);
   QCOMPARE(QApplication::focusWidget(), fermer);
   const QColor orange = lien->palette().color(lien->backgroundRole());
 

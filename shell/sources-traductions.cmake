@@ -1,0 +1,2 @@
+# Qt's own texts in French.
+target_sources(zorb_shell PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Traductions.cpp ${CMAKE_CURRENT_LIST_DIR}/Traductions.h)
