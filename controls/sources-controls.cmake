@@ -5,4 +5,5 @@ target_sources(zorb_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SlideBar.h ${CMAKE_CURRENT_LIST_DIR}/SlideBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FontImag.h ${CMAKE_CURRENT_LIST_DIR}/FontImag.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WinPanel.h ${CMAKE_CURRENT_LIST_DIR}/WinPanel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Rzlabel.h ${CMAKE_CURRENT_LIST_DIR}/Rzlabel.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Rzlabel.h ${CMAKE_CURRENT_LIST_DIR}/Rzlabel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Glyphes.h ${CMAKE_CURRENT_LIST_DIR}/Glyphes.cpp)

@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/Commune.h"
 #include "doc/Balises.h"
 #include "doc/RtfLecteur.h"
 #include "doc/TexteDoc.h"
@@ -248,7 +247,7 @@ void TDocForm::FormActivate() {
   RxRichEdit1->setTextCursor(debut);
   RxRichEdit1->verticalScrollBar()->setValue(0);
   RxRichEdit1->setFocus();
-  DefileLignes(*RxRichEdit1, commune::Etat().PositionAide);
+  DefileLignes(*RxRichEdit1, m_positionAide);
   // The caret follows to the first line shown: otherwise the first arrow key
   // or page key would bring the view back to the start, and a screen reader
   // would read from there.

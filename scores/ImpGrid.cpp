@@ -125,15 +125,19 @@ void TImpGrid::SaveToFile(const QString& chemin) const {
   (void)EnregistreAtomique(chemin, QByteArray(texte.data(), static_cast<qsizetype>(texte.size())));
 }
 
-void TImpGrid::LoadFromFile(const QString& chemin) {
+void LitFichierGrille(const QString& chemin, grille::Grille& g) {
   QFile fichier(chemin);
   if (!fichier.open(QIODevice::ReadOnly)) throw EFileNotFound(VersCp1252(chemin));
   const QByteArray octets = fichier.read(TailleLueMax);
   fichier.close();
   std::istringstream flux(std::string(octets.constData(), static_cast<std::size_t>(octets.size())));
+  grille::LitTexte(flux, g);
+}
+
+void TImpGrid::LoadFromFile(const QString& chemin) {
   grille::Grille g = Contenu();
   try {
-    grille::LitTexte(flux, g);
+    LitFichierGrille(chemin, g);
   } catch (...) {
     FixeContenu(g);
     throw;

@@ -20,6 +20,10 @@ using EErrorInCell = grille::EErrorInCell;
 // whole on disk the old file stays as it was. False on failure.
 bool EnregistreAtomique(const QString& chemin, const QByteArray& octets);
 
+// Reads a grid file into g, as TImpGrid::LoadFromFile does, with the same
+// errors; for a reader that has no grid window.
+void LitFichierGrille(const QString& chemin, grille::Grille& g);
+
 class TImpGrid : public QTableWidget {
   Q_OBJECT
   Q_PROPERTY(QStringList HCol READ HCol WRITE SetHCol)

@@ -10,12 +10,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QThread>
 #include <QTimer>
 #include <exception>
 
 #include "common/Commune.h"
+#include "controls/Glyphes.h"
 #include "controls/Texte.h"
 #include "scores/ImpGrid.h"
 
@@ -127,8 +127,9 @@ TScorForm::TScorForm(QWidget* parent) : QDialog(parent) {
   m_ImpGrid1->installEventFilter(this);
   connect(m_ImpGrid1, &TImpGrid::MouseDown, this, &TScorForm::ImpGrid1MouseDown);
 
-  m_BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                              QStringLiteral("&Fermer"), m_Panel1);
+  // The program's own close glyph: the desktop's icon theme is not searched.
+  m_BitBtn1 =
+      new QPushButton(GlypheBouton(QStringLiteral("fermer")), QStringLiteral("&Fermer"), m_Panel1);
   m_BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   m_BitBtn1->setGeometry(disposition::BitBtn1);
   m_BitBtn1->setAccessibleName(QStringLiteral("Fermer"));
@@ -137,10 +138,6 @@ TScorForm::TScorForm(QWidget* parent) : QDialog(parent) {
 
   setTabOrder(m_ImpGrid1, m_BitBtn1);
   m_ImpGrid1->setFocus();
-}
-
-QString TScorForm::Fichier() const {
-  return VersQString(commune::Etat().FichierScores);
 }
 
 int TScorForm::ligne_dernier(int colonne) const {
@@ -253,6 +250,17 @@ QString TScorForm::RechargeDepuisFichier() {
   if (!QFileInfo::exists(chemin)) return {};
   try {
     m_ImpGrid1->LoadFromFile(chemin);
+  } catch (const std::exception& e) {
+    return Message(e);
+  }
+  return {};
+}
+
+QString TScorForm::VerifieFichier(const QString& chemin) {
+  if (!QFileInfo::exists(chemin)) return {};
+  grille::Grille g(NbColonnes, NbLignes);
+  try {
+    LitFichierGrille(chemin, g);
   } catch (const std::exception& e) {
     return Message(e);
   }

@@ -42,12 +42,19 @@ public:
   // into the grid without clearing it first. Returns the error message, or
   // an empty text; shows nothing (see MontreErreur).
   [[nodiscard]] QString RechargeDepuisFichier();
+  // The same read before this window exists: the file is read into an empty
+  // table of the window's size, for its error message only.
+  [[nodiscard]] static QString VerifieFichier(const QString& chemin);
   // The toolkit's error box, titled "Erreur".
   static void MontreErreur(QWidget* parent, const QString& message);
 
   // Whether (x, y), in the grid's own coordinates, is in the erase corner of
   // a grid placed at `grille` in its panel.
   [[nodiscard]] static bool DansZoneEffacement(const QRect& grille, int x, int y);
+
+  // The scores file, which the main window tells when it knows it.
+  [[nodiscard]] QString Fichier() const { return m_fichier; }
+  void setFichier(const QString& fichier) { m_fichier = fichier; }
 
   [[nodiscard]] TImpGrid* ImpGrid1() const { return m_ImpGrid1; }
   [[nodiscard]] QPushButton* BitBtn1() const { return m_BitBtn1; }
@@ -57,12 +64,12 @@ protected:
   bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
-  [[nodiscard]] QString Fichier() const;
   void ProposeEffacement();
 
   QFrame* m_Panel1 = nullptr;
   TImpGrid* m_ImpGrid1 = nullptr;
   QPushButton* m_BitBtn1 = nullptr;
+  QString m_fichier = QStringLiteral("ZORB.SCO");
 };
 
 }  // namespace zorb

@@ -3,21 +3,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
+#include <memory>
 #include <system_error>
 
 #include "common/Commune.h"
-#include "doc/Udoc.h"
-#include "exercises/UTabMasse.h"
-#include "exercises/UTabPoids.h"
-#include "exercises/U_g.h"
-#include "exercises/U_masse.h"
-#include "exercises/U_poids.h"
-#include "scores/Uscore.h"
 #include "shell/CheckPrevious.h"
-#include "shell/Fenetres.h"
-#include "shell/Uabout.h"
 #include "shell/Umenu.h"
 
 namespace zorb::demarrage {
@@ -45,31 +35,6 @@ void Reactive(QWidget* fenetre) {
 
 }  // namespace
 
-void CreeFenetres() {
-  Fenetres& f = fenetres();
-  // The order of creation is the order of this list.
-  f.MenuForm = new TMenuForm();
-  f.ScorForm = new TScorForm();
-  f.M_Form = new TM_Form();
-  f.P_Form = new TP_Form();
-  f.g_Form = new Tg_Form();
-  f.AboutForm = new TAboutForm();
-  f.DocForm = new doc::TDocForm();
-  f.TabMasseForm = new TTabMasseForm();
-  f.TabPoidsForm = new TTabPoidsForm();
-}
-
-void DetruitFenetres() {
-  Fenetres& f = fenetres();
-  // Reverse order; the main window last.
-  QWidget* liste[] = {f.TabPoidsForm, f.TabMasseForm, f.DocForm, f.AboutForm,
-                      f.g_Form,       f.P_Form,       f.M_Form,  f.ScorForm};
-  f = Fenetres{.MenuForm = f.MenuForm};
-  for (QWidget* fenetre : liste) delete fenetre;
-  delete f.MenuForm;
-  f.MenuForm = nullptr;
-}
-
 int Lance(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zorb"));
@@ -90,21 +55,23 @@ int Lance(int argc, char* argv[]) {
     return 1;
   }
 
-  // 3. The windows; only the main menu is shown.
-  CreeFenetres();
-  auto* menu = static_cast<TMenuForm*>(fenetres().MenuForm);
+  // 3. The main menu, maximised from its first frame; it creates the other
+  // windows when they are first needed.
+  auto menu = std::make_unique<TMenuForm>();
   // Closing the main menu ends the program, whatever else is still shown.
-  QObject::connect(menu, &TMenuForm::Fermee, &application, &QCoreApplication::quit,
+  QObject::connect(menu.get(), &TMenuForm::Fermee, &application, &QCoreApplication::quit,
                    Qt::QueuedConnection);
+  menu->setWindowState(Qt::WindowMaximized);
   menu->show();
   garde.PublieFenetre(static_cast<std::uint32_t>(menu->winId()));
-  instance::ServeurActivation serveur(garde.CheminSocket(), [menu] { Reactive(menu); });
+  instance::ServeurActivation serveur(garde.CheminSocket(),
+                                      [fenetre = menu.get()] { Reactive(fenetre); });
 
   // 4. Until the main menu closes.
   const int statut = QApplication::exec();
 
-  // 5. The end: windows, then the single-instance block.
-  DetruitFenetres();
+  // 5. The end: the windows, then the single-instance block.
+  menu.reset();
   garde.FinProcessus();
   return statut;
 }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -15,12 +16,12 @@
 #include "controls/Unites.h"
 #include "controls/WinPanel.h"
 #include "doc/Udoc.h"
+#include "exercises/Tables.h"
 #include "exercises/UTabMasse.h"
 #include "exercises/UTabPoids.h"
 #include "exercises/U_g.h"
 #include "exercises/U_masse.h"
 #include "exercises/U_poids.h"
-#include "shell/Fenetres.h"
 
 using commune::Etat;
 using commune::TirageScripte;
@@ -89,8 +90,10 @@ private slots:
     QVERIFY(!m.edit1->isEnabled() && !m.BBConf->isEnabled() && m.BBCont->isEnabled());
     QCOMPARE(Etat().JustesNiveau[1], 1);
     // The help button asks the documentation for this drill's part.
+    QSignalSpy aide(&m, &exercices::TExercice::AideDemandee);
     m.BBAideClick();
-    QCOMPARE(Etat().PositionAide, doc::PositionAideMasse);
+    QCOMPARE(aide.size(), 1);
+    QCOMPARE(aide.at(0).at(0).toInt(), doc::PositionAideMasse);
   }
 
   void niveauDeuxJustePuisMalEcrit() {
@@ -246,13 +249,13 @@ private slots:
   }
 
   void tablesOuvertesEtVidees() {
-    TTabMasseForm tabM;
-    TTabPoidsForm tabP;
-    zorb::fenetres().TabMasseForm = &tabM;
-    zorb::fenetres().TabPoidsForm = &tabP;
+    exercices::Tables tables;
+    exercices::TTabConversion& tabM = tables.Fenetre(exercices::Table::Masse);
+    exercices::TTabConversion& tabP = tables.Fenetre(exercices::Table::Poids);
     // 250 g at g = 9.8, then its picture, twice.
     TirageScripte alea({17, 3, 24, 0, 17, 3, 24, 0});
     Tg_Form g(alea);
+    g.setTables(&tables);
     g.show();
     QTest::mouseClick(g.BitBtn1, Qt::LeftButton);
     QVERIFY(tabM.isVisible());
@@ -272,8 +275,6 @@ private slots:
     QVERIFY(tabP.isVisible());
     g.close();  // closes its tables
     QVERIFY(!tabP.isVisible());
-    zorb::fenetres().TabMasseForm = nullptr;
-    zorb::fenetres().TabPoidsForm = nullptr;
   }
 
   void relationCorrigeSeulementSiFaux_data() {

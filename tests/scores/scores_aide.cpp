@@ -37,11 +37,11 @@ int Enregistre(const QString& fichier) {
 }
 
 int Ferme(const QString& fichier, const QString& nom, int score, const QString& depart) {
-  commune::Etat().FichierScores = zorb::VersCp1252(fichier);
   commune::Etat().NomEleve = zorb::VersCp1252(nom);
   commune::Etat().PrenomEleve = "Marie";
   commune::Etat().Score = score;
   zorb::TScorForm form;
+  form.setFichier(fichier);
   while (!QFileInfo::exists(depart)) QThread::usleep(200);
   return form.EnregistreEnFermant() ? 0 : 1;
 }

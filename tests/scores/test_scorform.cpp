@@ -81,7 +81,6 @@ private slots:
     commune::ReinitialiseEtat();
     m_fichier = m_dir.filePath(QStringLiteral("ZORB.SCO"));
     QFile::remove(m_fichier);
-    commune::Etat().FichierScores = zorb::VersCp1252(m_fichier);
   }
 
   void grilleTitresEtFichier() {
@@ -132,6 +131,7 @@ private slots:
 
   void premiereEntreeEtDeuxOuvertures() {
     TScorForm f;
+    f.setFichier(m_fichier);
     Eleve("DUPONT", 30);
     f.FormActivate();
     QCOMPARE(Colonne(*f.ImpGrid1(), 2), QStringList{QStringLiteral("30")});
@@ -155,6 +155,7 @@ private slots:
 
   void fermetureEnregistre() {
     TScorForm f;
+    f.setFichier(m_fichier);
     Eleve("DUPONT", 15);
     QVERIFY(f.EnregistreEnFermant());
     QCOMPARE(LitOctets(m_fichier),
@@ -178,6 +179,7 @@ private slots:
   void fichierAbimeMontreLErreurEtGardeLeDebut() {
     EcritOctets(m_fichier, "3,11\r\n0,1,A\r\n2,1,20\r\n0,40,B\r\n");
     TScorForm f;
+    f.setFichier(m_fichier);
     Reponse vue;
     RepondA(QStringLiteral("OK"), &vue);
     f.show();
@@ -216,6 +218,7 @@ private slots:
     EcritOctets(m_fichier, avant);
     Eleve("DUPONT", 30);
     TScorForm f;
+    f.setFichier(m_fichier);
     f.show();
     QCOMPARE(Colonne(*f.ImpGrid1(), 2), (QStringList{QStringLiteral("70"), QStringLiteral("30")}));
 
@@ -257,6 +260,7 @@ private slots:
 
   void clavierEtNoms() {
     TScorForm f;
+    f.setFichier(m_fichier);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QCOMPARE(f.windowTitle(), QStringLiteral("Les champions !"));
