@@ -412,8 +412,8 @@ static void Session(const char* programme, int reponses, Mesures* m) {
     m->apres[m->nSessions] = (double)apres;
     ++m->nSessions;
   }
-  if (bavard) fprintf(stderr, "%s: RSS %ld kB, after %d answers %ld kB\n", programme, avant,
-                      reponses, apres);
+  if (bavard)
+    fprintf(stderr, "%s: RSS %ld kB, after %d answers %ld kB\n", programme, avant, reponses, apres);
   Arrete(pid);
 }
 
@@ -422,8 +422,8 @@ static void Ligne(const char* quoi, const char* unite, const double* a, int na, 
   double amin, amax, bmin, bmax;
   const double ma = Mediane(a, na, &amin, &amax);
   const double mb = Mediane(b, nb, &bmin, &bmax);
-  printf("%-30s %9.1f (%7.1f-%7.1f) %9.1f (%7.1f-%7.1f) %s  ratio %.2f\n", quoi, ma, amin, amax,
-         mb, bmin, bmax, unite, ma / mb);
+  printf("%-30s %9.1f (%7.1f-%7.1f) %9.1f (%7.1f-%7.1f) %s  ratio %.2f\n", quoi, ma, amin, amax, mb,
+         bmin, bmax, unite, ma / mb);
 }
 
 int main(int argc, char* argv[]) {
@@ -473,7 +473,8 @@ int main(int argc, char* argv[]) {
     }
   }
   // Answers: two sessions each, interleaved.
-  for (int s = 0; s < 4; ++s) Session(programmes[(s == 1 || s == 2) ? 1 : 0], reponses, &m[s == 1 || s == 2]);
+  for (int s = 0; s < 4; ++s)
+    Session(programmes[(s == 1 || s == 2) ? 1 : 0], reponses, &m[s == 1 || s == 2]);
 
   double croissance[2][8];
   for (int p = 0; p < 2; ++p)
@@ -489,11 +490,12 @@ int main(int argc, char* argv[]) {
   Ligne("Return -> painted next question", "ms", m[0].suite, m[0].nReponses, m[1].suite,
         m[1].nReponses);
   double a, b;
-  printf("%-30s %9.0f kB before, growth over %d answers: program %+.0f kB (median of %d), floor "
-         "%+.0f kB\n",
-         "RSS in the drill", Mediane(m[0].avant, m[0].nSessions, &a, &b), reponses,
-         Mediane(croissance[0], m[0].nSessions, &a, &b), m[0].nSessions,
-         Mediane(croissance[1], m[1].nSessions, &a, &b));
+  printf(
+      "%-30s %9.0f kB before, growth over %d answers: program %+.0f kB (median of %d), floor "
+      "%+.0f kB\n",
+      "RSS in the drill", Mediane(m[0].avant, m[0].nSessions, &a, &b), reponses,
+      Mediane(croissance[0], m[0].nSessions, &a, &b), m[0].nSessions,
+      Mediane(croissance[1], m[1].nSessions, &a, &b));
   XCloseDisplay(dpy);
   return 0;
 }
