@@ -13,7 +13,8 @@
    Answers: in two sessions per program (interleaved), the probe types the
    names, opens the first menu entry with Alt+M and answers "1": the time
    from Return to the painted verdict, and from the next Return to the
-   painted next question; then RSS before and after ANSWERS more answers.
+   painted next question; then, after 200 answers more, RSS before and
+   after ANSWERS more answers.
 
    Prints medians, min-max and the ratios PROGRAM / FLOOR. Never run by the
    tests. */
@@ -399,7 +400,10 @@ static void Session(const char* programme, int reponses, Mesures* m) {
     ++m->nReponses;
     if (bavard) fprintf(stderr, "%s: verdict %.1f ms, next %.1f ms\n", programme, v, s);
   }
-  Pompe(Maintenant() + 500);
+  // Enough answers for every question picture to have been drawn once
+  // (they are kept), so that what follows is the steady state.
+  for (int i = 0; i < 200; ++i) Repond(exercice->w, 0, &v, &s);
+  Pompe(Maintenant() + 1500);
   const long avant = Memoire(pid, "VmRSS:");
   for (int i = 0; i < reponses; ++i) {
     Repond(exercice->w, 0, &v, &s);

@@ -1,8 +1,11 @@
 #include "shell/Demarrage.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 #include <memory>
 #include <system_error>
 
@@ -25,6 +28,24 @@ void ErreurSysteme(const std::system_error& erreur) {
   boite.exec();
 }
 
+// The program's icon, drawn from its picture at the usual sizes: an icon
+// read from the picture file would load the toolkit's picture plug-in,
+// which costs more than the whole main window.
+QIcon IconeProgramme() {
+  QSvgRenderer dessin(QStringLiteral(":/images/zorb.svg"));
+  QIcon icone;
+  if (!dessin.isValid()) return icone;
+  for (const int cote : {16, 24, 32, 48, 64}) {
+    QPixmap image(cote, cote);
+    image.fill(Qt::transparent);
+    QPainter peintre(&image);
+    dessin.render(&peintre);
+    peintre.end();
+    icone.addPixmap(image);
+  }
+  return icone;
+}
+
 // Brings the main window forward at another start's request.
 void Reactive(QWidget* fenetre) {
   fenetre->setWindowState(fenetre->windowState() & ~Qt::WindowMinimized);
@@ -38,8 +59,7 @@ void Reactive(QWidget* fenetre) {
 int Lance(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zorb"));
-  const QString icone = QStringLiteral(":/images/zorb.svg");
-  if (QFile::exists(icone)) QApplication::setWindowIcon(QIcon(icone));
+  QApplication::setWindowIcon(IconeProgramme());
 
   // 1. The run's shared state.
   commune::ReinitialiseEtat();

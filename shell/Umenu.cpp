@@ -16,7 +16,9 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -146,10 +148,21 @@ public:
   }
 
 protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
+    // Drawn once per size and kept: a repaint of a small part (a blinking
+    // caret above it) copies pixels instead of drawing the picture again.
+    const qreal echelle = devicePixelRatioF();
+    if (m_image.size() != size() * echelle) {
+      m_image = QPixmap(size() * echelle);
+      m_image.setDevicePixelRatio(echelle);
+      m_image.fill(CouleurFenetre);
+      QPainter dessin(&m_image);
+      if (m_dessin.isValid()) m_dessin.render(&dessin, QRectF(rect()));
+    }
     QPainter peintre(this);
-    peintre.fillRect(rect(), CouleurFenetre);
-    if (m_dessin.isValid()) m_dessin.render(&peintre, QRectF(rect()));
+    peintre.drawPixmap(
+        event->rect(), m_image,
+        QRectF(QPointF(event->rect().topLeft()) * echelle, QSizeF(event->rect().size()) * echelle));
   }
   void mouseMoveEvent(QMouseEvent* event) override {
     if (m_survol) m_survol();
@@ -158,6 +171,7 @@ protected:
 
 private:
   QSvgRenderer m_dessin;
+  QPixmap m_image;
   std::function<void()> m_survol;
 };
 
@@ -453,9 +467,7 @@ void TMenuForm::FormActivate() {
   m_FichierSauvegarde = dossier + QStringLiteral("ZORB.LOC");
   // A scores file that cannot be read is reported once: the box closing
   // activates this window again, which must not report it again.
-  const QString erreur =
-      m_champions ? (m_champions->setFichier(FichierScores()), m_champions->RechargeDepuisFichier())
-                  : TScorForm::VerifieFichier(FichierScores());
+  const QString erreur = RechargeChampions();
   if (!erreur.isEmpty() && !m_erreurMontree) {
     m_erreurMontree = true;
     QTimer::singleShot(0, this, [this, erreur] { TScorForm::MontreErreur(this, erreur); });
@@ -528,6 +540,22 @@ TAboutForm& TMenuForm::APropos() {
 
 QString TMenuForm::FichierScores() const {
   return VersQString(commune::Etat().FichierScores);
+}
+
+// Loads the scores file into the champions grid; before the champions window
+// exists, the file is only read for its errors (the window reads it again
+// each time it is shown). The error text, if any.
+// Enters the pupil's result into the champions table and saves it; silent.
+void TMenuForm::EnregistreChampions() {
+  TScorForm& champions = Champions();
+  champions.setFichier(FichierScores());
+  champions.EnregistreEnFermant();
+}
+
+QString TMenuForm::RechargeChampions() {
+  if (!m_champions) return TScorForm::VerifieFichier(FichierScores());
+  m_champions->setFichier(FichierScores());
+  return m_champions->RechargeDepuisFichier();
 }
 
 // The window manager keeps a dialog above the window it is transient for:
@@ -677,9 +705,7 @@ void TMenuForm::FormClose() {
   const bool note = commune::Etat().NbExercices > 0;
   if (note) EcritSauvegarde(QDateTime::currentDateTime());
   // Enters the pupil's result into the champions table and saves it.
-  TScorForm& champions = Champions();
-  champions.setFichier(FichierScores());
-  champions.EnregistreEnFermant();
+  EnregistreChampions();
   emit Fermee();
 }
 

@@ -137,6 +137,8 @@ private:
   void MontreAide(int position, QWidget* appelant);
   void MontreChampions(QWidget* appelant);
   [[nodiscard]] QString FichierScores() const;
+  [[nodiscard]] QString RechargeChampions();
+  void EnregistreChampions();
 
   QFrame* m_Panel2 = nullptr;
   menu::ImageFond* m_Image1 = nullptr;

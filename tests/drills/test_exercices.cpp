@@ -231,6 +231,26 @@ private slots:
                                             "BB_TP BBScore BBAide"));
   }
 
+  // Pictures are drawn once and then reused: posing a question or showing a
+  // verdict again allocates no new picture.
+  void imagesDessineesUneFois() {
+    // The same question twice, both with picture 1.
+    TirageScripte alea({34, 0, 0, 34, 0, 0});
+    TM_Form m(alea);
+    m.show();
+    const qint64 question = m.ImageQuestion->pixmap().cacheKey();
+    QVERIFY(!m.ImageQuestion->pixmap().isNull());
+    Tape(m.edit1, QStringLiteral("1"));
+    Entree(m.edit1);
+    const qint64 verdict = m.Image1->pixmap().cacheKey();
+    QVERIFY(!m.Image1->pixmap().isNull());
+    m.BBContClick();
+    QCOMPARE(m.ImageQuestion->pixmap().cacheKey(), question);
+    Tape(m.edit1, QStringLiteral("1"));
+    Entree(m.edit1);
+    QCOMPARE(m.Image1->pixmap().cacheKey(), verdict);
+  }
+
   void clicDroitDansLaReponse() {
     TirageScripte alea(Masse350dg);
     TM_Form m(alea);
