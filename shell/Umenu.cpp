@@ -16,9 +16,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPaintEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -148,21 +146,10 @@ public:
   }
 
 protected:
-  void paintEvent(QPaintEvent* event) override {
-    // Drawn once per size and kept: a repaint of a small part (a blinking
-    // caret above it) copies pixels instead of drawing the picture again.
-    const qreal echelle = devicePixelRatioF();
-    if (m_image.size() != size() * echelle) {
-      m_image = QPixmap(size() * echelle);
-      m_image.setDevicePixelRatio(echelle);
-      m_image.fill(CouleurFenetre);
-      QPainter dessin(&m_image);
-      if (m_dessin.isValid()) m_dessin.render(&dessin, QRectF(rect()));
-    }
+  void paintEvent(QPaintEvent*) override {
     QPainter peintre(this);
-    peintre.drawPixmap(
-        event->rect(), m_image,
-        QRectF(QPointF(event->rect().topLeft()) * echelle, QSizeF(event->rect().size()) * echelle));
+    peintre.fillRect(rect(), CouleurFenetre);
+    if (m_dessin.isValid()) m_dessin.render(&peintre, QRectF(rect()));
   }
   void mouseMoveEvent(QMouseEvent* event) override {
     if (m_survol) m_survol();
@@ -171,7 +158,6 @@ protected:
 
 private:
   QSvgRenderer m_dessin;
-  QPixmap m_image;
   std::function<void()> m_survol;
 };
 
