@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <optional>
 
 namespace zorb {
 
@@ -124,9 +125,12 @@ QImage RendTuile(const Parametres& p) {
     silhouette = Silhouette(chemin, CotePictogramme(p.police), p.couleurPolice);
   if (silhouette.isNull() && p.titre.isEmpty()) return {};
 
-  const QFontMetrics mesure(p.police);
-  const int w = silhouette.isNull() ? mesure.horizontalAdvance(p.titre) : silhouette.width();
-  const int h = silhouette.isNull() ? mesure.height() : silhouette.height();
+  // A pictogram font is often not installed: it is never looked up when its
+  // silhouette stands in for it.
+  std::optional<QFontMetrics> mesure;
+  if (silhouette.isNull()) mesure.emplace(p.police);
+  const int w = mesure ? mesure->horizontalAdvance(p.titre) : silhouette.width();
+  const int h = mesure ? mesure->height() : silhouette.height();
   const int W = std::max(1, w + 2 * p.decalHor);
   const int H = std::max(1, h + 2 * p.decalVert);
 
@@ -140,7 +144,7 @@ QImage RendTuile(const Parametres& p) {
     peintre.setRenderHint(QPainter::TextAntialiasing);
     peintre.setFont(p.police);
     peintre.setPen(p.couleurPolice);
-    peintre.drawText(p.decalHor, p.decalVert + mesure.ascent(), p.titre);
+    peintre.drawText(p.decalHor, p.decalVert + mesure->ascent(), p.titre);
   }
   return image;
 }

@@ -1,5 +1,6 @@
 #include "controls/Habillage.h"
 
+#include <QHash>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -24,17 +25,23 @@ void Colore(QWidget* controle, QPalette::ColorRole role, const QColor& couleur) 
 }
 
 QIcon IconeBouton(const QString& chemin) {
+  // Each picture is drawn once per run and kept: the windows that share a
+  // glyph (the close buttons) do not draw it again.
+  static QHash<QString, QIcon> dessines;
+  if (const auto trouve = dessines.constFind(chemin); trouve != dessines.constEnd()) return *trouve;
   constexpr int Cote = 16;
   QSvgRenderer dessin(chemin);
-  if (!dessin.isValid()) return {};
-  QPixmap double_(2 * Cote, Cote);
-  double_.fill(Qt::transparent);
-  QPainter peintre(&double_);
-  dessin.render(&peintre);
-  peintre.end();
   QIcon icone;
-  icone.addPixmap(double_.copy(0, 0, Cote, Cote), QIcon::Normal);
-  icone.addPixmap(double_.copy(Cote, 0, Cote, Cote), QIcon::Disabled);
+  if (dessin.isValid()) {
+    QPixmap double_(2 * Cote, Cote);
+    double_.fill(Qt::transparent);
+    QPainter peintre(&double_);
+    dessin.render(&peintre);
+    peintre.end();
+    icone.addPixmap(double_.copy(0, 0, Cote, Cote), QIcon::Normal);
+    icone.addPixmap(double_.copy(Cote, 0, Cote, Cote), QIcon::Disabled);
+  }
+  dessines.insert(chemin, icone);
   return icone;
 }
 

@@ -22,7 +22,7 @@ void Colore(QWidget* controle, QPalette::ColorRole role, const QColor& couleur);
 
 // A glyph button's picture: the SVG at `chemin` holds two 16 x 16 images
 // side by side, the enabled one on the left and the greyed one on the right.
-// A null icon when the picture cannot be read.
+// A null icon when the picture cannot be read. Drawn once per run.
 [[nodiscard]] QIcon IconeBouton(const QString& chemin);
 
 // The "Erreur" box with its one "OK" button; returns when it is closed.

@@ -6,7 +6,9 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
+#include <algorithm>
 
 namespace zorb {
 
@@ -19,22 +21,36 @@ HauteursPolice HauteursPourHauteur(int h) {
   return hauteurs;
 }
 
+namespace {
+
+int HauteurCellule(QFont police, int pixels) {
+  police.setPixelSize(pixels);
+  return QFontMetrics(police).height();
+}
+
+}  // namespace
+
 QFont PoliceDeHauteur(const QFont& base, int hauteurCellule) {
+  constexpr int Reference = 100;
   QFont police = base;
-  police.setPixelSize(1);
-  // Cell heights grow with the pixel size, but not one for one: search the
-  // largest pixel size that fits.
-  int bas = 1;
-  int haut = std::max(2, hauteurCellule * 2);
-  while (bas < haut) {
-    const int milieu = (bas + haut + 1) / 2;
-    police.setPixelSize(milieu);
-    if (QFontMetrics(police).height() <= hauteurCellule)
-      bas = milieu;
-    else
-      haut = milieu - 1;
+  police.setPixelSize(Reference);
+  // The same few sizes are asked for at every painting: each answer is
+  // worked out once per font and height.
+  static QHash<QString, int> tailles;
+  const QString cle = police.key() + QLatin1Char('/') + QString::number(hauteurCellule);
+  auto trouvee = tailles.constFind(cle);
+  if (trouvee == tailles.constEnd()) {
+    // Cell heights grow about in proportion to the pixel size: start from
+    // the proportion at a large size, then step to the largest size that
+    // fits (no larger than the search bound of twice the height).
+    const int plafond = std::max(2, hauteurCellule * 2);
+    const int reference = std::max(1, QFontMetrics(police).height());
+    int taille = std::clamp(hauteurCellule * Reference / reference, 1, plafond);
+    while (taille > 1 && HauteurCellule(base, taille) > hauteurCellule) --taille;
+    while (taille < plafond && HauteurCellule(base, taille + 1) <= hauteurCellule) ++taille;
+    trouvee = tailles.insert(cle, taille);
   }
-  police.setPixelSize(bas);
+  police.setPixelSize(*trouvee);
   return police;
 }
 

@@ -24,7 +24,8 @@ struct HauteursPolice {
 [[nodiscard]] HauteursPolice HauteursPourHauteur(int h);
 
 // `base` resized so that its cell height is the largest one not above
-// `hauteurCellule` (at least pixel size 1).
+// `hauteurCellule` (at least pixel size 1), found from the font's metrics
+// and kept for the next asks.
 [[nodiscard]] QFont PoliceDeHauteur(const QFont& base, int hauteurCellule);
 
 }  // namespace unites

@@ -26,7 +26,6 @@
 #include "controls/Unites.h"
 #include "controls/WinPanel.h"
 #include "exercises/TabConversion.h"
-#include "shell/Fenetres.h"
 
 namespace exercices {
 
@@ -435,17 +434,30 @@ void TExercice::BBContClick() {
   BBCont->setEnabled(false);
   BBConf->setEnabled(false);
   BBCont->setAccessibleDescription(BBCont->toolTip());
-  zorb::Fenetres& f = zorb::fenetres();
   // The tables are cleared even when hidden.
-  if (m_p.tableMasse)
-    if (auto* t = qobject_cast<TTabConversion*>(f.TabMasseForm)) t->btnEffaceTableauClick();
-  if (m_p.tablePoids)
-    if (auto* t = qobject_cast<TTabConversion*>(f.TabPoidsForm)) t->btnEffaceTableauClick();
-  if (m_p.nbImages > 0) {
-    const int n = m_alea->r(m_p.nbImages) + 1;
-    ImageQuestion->setPixmap(
-        ImageSvg(m_p.imagesQuestion.arg(n, 2, 10, QLatin1Char('0')), m_p.tailleImageQuestion));
+  if (m_tables) {
+    if (m_p.tableMasse) m_tables->Efface(Table::Masse);
+    if (m_p.tablePoids) m_tables->Efface(Table::Poids);
   }
+  if (m_p.nbImages > 0) ImageQuestion->setPixmap(ImageQuestionNumero(m_alea->r(m_p.nbImages) + 1));
+}
+
+QPixmap TExercice::ImageQuestionNumero(int n) {
+  auto trouvee = m_imagesQuestion.constFind(n);
+  if (trouvee == m_imagesQuestion.constEnd())
+    trouvee = m_imagesQuestion.insert(
+        n, ImageSvg(m_p.imagesQuestion.arg(n, 2, 10, QLatin1Char('0')), m_p.tailleImageQuestion));
+  return *trouvee;
+}
+
+QPixmap TExercice::ImageVerdictNumero(std::size_t i) {
+  QPixmap& image = m_imagesVerdict[i];
+  if (image.isNull()) {
+    image = FI[i]->Picture();
+    if (!image.isNull() && (image.width() > Image1->width() || image.height() > Image1->height()))
+      image = image.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  }
+  return image;
 }
 
 QString TExercice::QuestionLue() const {
@@ -498,10 +510,7 @@ void TExercice::BBConfClick() {
       i = 2;
       break;
   }
-  QPixmap image = FI[i]->Picture();
-  if (!image.isNull() && (image.width() > Image1->width() || image.height() > Image1->height()))
-    image = image.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  Image1->setPixmap(image);
+  Image1->setPixmap(ImageVerdictNumero(i));
   Image1->setAccessibleName(FI[i]->Description());
   U_rep->setUnite(c.solution);
   U_rep->setVisible(c.verdict != commune::Verdict::Juste);
@@ -531,73 +540,37 @@ void TExercice::Image1Click() {
   WinPanel1->move(m_p.geo.WinPanel1.topLeft());
 }
 
-void TExercice::BasculeTable(QWidget* table) {
-  if (!table) return;
-  if (table->isVisible()) {
-    table->close();
-    return;
-  }
+void TExercice::BasculeTable(Table table) {
+  if (!m_tables) return;
   // This drill's tables side by side under it: the one opened now takes its
   // own place, so that it never lands on the other one.
-  zorb::Fenetres& f = zorb::fenetres();
-  std::vector<QWidget*> tables;
-  if (m_p.tableMasse && f.TabMasseForm) tables.push_back(f.TabMasseForm);
-  if (m_p.tablePoids && f.TabPoidsForm) tables.push_back(f.TabPoidsForm);
-  std::vector<QSize> cadres;
-  std::size_t rang = 0;
-  for (QWidget* t : tables) {
-    if (t == table) rang = cadres.size();
-    cadres.push_back(t->frameGeometry().size());
-  }
-  auto* tableau = qobject_cast<TTabConversion*>(table);
-  if (tableau && screen())
-    tableau->PlaceA(PlaceTable(frameGeometry(), screen()->availableGeometry(), cadres, rang));
-  table->show();
-  table->raise();
+  std::vector<Table> jeu;
+  if (m_p.tableMasse) jeu.push_back(Table::Masse);
+  if (m_p.tablePoids) jeu.push_back(Table::Poids);
+  m_tables->Bascule(table, frameGeometry(), screen() ? screen()->availableGeometry() : QRect(),
+                    jeu);
 }
 
 void TExercice::BitBtn1Click() {
-  zorb::Fenetres& f = zorb::fenetres();
-  BasculeTable(m_p.tableMasse ? f.TabMasseForm : f.TabPoidsForm);
+  BasculeTable(m_p.tableMasse ? Table::Masse : Table::Poids);
 }
 
 void TExercice::BB_TPClick() {
-  BasculeTable(zorb::fenetres().TabPoidsForm);
-}
-
-// The champions and documentation windows belong to the whole program; while
-// a drill shows one, it becomes the drill's own dialog, so that it stands
-// above the drill even when the drill is kept above the other windows.
-void TExercice::MontreAuDessus(QDialog* fenetre) {
-  if (!fenetre) return;
-  QWidget* const parent = fenetre->parentWidget();
-  const Qt::WindowFlags drapeaux = fenetre->windowFlags();
-  if (!parent) fenetre->setParent(this, drapeaux);
-  fenetre->exec();
-  if (!parent && fenetre->parentWidget() == this) fenetre->setParent(nullptr, drapeaux);
+  BasculeTable(Table::Poids);
 }
 
 void TExercice::BBScoreClick() {
-  MontreAuDessus(zorb::fenetres().ScorForm);
+  emit ScoresDemandes();
 }
 
 void TExercice::BBAideClick() {
-  commune::Etat().PositionAide = m_p.positionAide;
-  MontreAuDessus(zorb::fenetres().DocForm);
+  emit AideDemandee(m_p.positionAide);
 }
 
 void TExercice::FormClose() {
-  zorb::Fenetres& f = zorb::fenetres();
-  if (m_p.tableMasse && f.TabMasseForm) f.TabMasseForm->close();
-  if (m_p.tablePoids && f.TabPoidsForm) f.TabPoidsForm->close();
-}
-
-int TExercice::exec() {
-  // Window modality blocks only the windows this one belongs to: it needs
-  // the main window as parent, and leaves the tables free.
-  if (!parentWidget())
-    if (QWidget* menu = zorb::fenetres().MenuForm) setParent(menu, windowFlags());
-  return QDialog::exec();
+  if (!m_tables) return;
+  if (m_p.tableMasse) m_tables->Ferme(Table::Masse);
+  if (m_p.tablePoids) m_tables->Ferme(Table::Poids);
 }
 
 void TExercice::done(int resultat) {

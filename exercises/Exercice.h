@@ -9,13 +9,18 @@
 // titles, points, help position, pictures) is data; what differs in
 // behaviour (the question logic) is two small virtual steps.
 //
-// A drill window is modal to the main window; its conversion tables are
-// separate tool windows that stay usable beside it.
+// A drill window is modal to the window that opens it (its parent); its
+// conversion tables are separate tool windows that stay usable beside it.
+// The drill asks for the help text and the champions table by signals; the
+// code that creates it decides how they are shown.
 
 #include <QColor>
 #include <QDialog>
+#include <QHash>
 #include <QLabel>
+#include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -27,6 +32,7 @@
 
 #include "common/Commune.h"
 #include "exercises/Questions.h"
+#include "exercises/Tables.h"
 
 class QLineEdit;
 class QPushButton;
@@ -163,6 +169,10 @@ public:
   // judgement. Empty while a question waits.
   [[nodiscard]] QString VerdictLu() const;
 
+  // The program's conversion tables, which outlive the drill; without them
+  // the table buttons do nothing.
+  void setTables(Tables* tables) { m_tables = tables; }
+
   // Controls, as named in the window.
   QWidget* Panel1 = nullptr;
   QLabel* Label1 = nullptr;
@@ -210,15 +220,22 @@ protected:
   bool eventFilter(QObject* objet, QEvent* e) override;
 
 public:
-  // Shown modally over the main window, whoever created it.
-  int exec() override;
   void done(int resultat) override;
+
+signals:
+  // The help text, brought to this drill's part.
+  void AideDemandee(int position);
+  // The champions table.
+  void ScoresDemandes();
 
 private:
   void Construit();
   void MajStatut();
-  void BasculeTable(QWidget* table);
-  void MontreAuDessus(QDialog* fenetre);
+  void BasculeTable(Table table);
+  // The question picture n (1-based), drawn once and kept.
+  [[nodiscard]] QPixmap ImageQuestionNumero(int n);
+  // The verdict picture of tile i, fitted to Image1 once and kept.
+  [[nodiscard]] QPixmap ImageVerdictNumero(std::size_t i);
   // True when the event is consumed (dropped or handled here).
   bool edit1KeyPress(QKeyEvent* e);
   bool edit1MouseDown(QMouseEvent* e);
@@ -229,6 +246,9 @@ private:
   ParametresExercice m_p;
   std::unique_ptr<commune::GenerateurAleatoire> m_generateur;
   commune::SourceAleatoire* m_alea = nullptr;
+  QPointer<Tables> m_tables;
+  QHash<int, QPixmap> m_imagesQuestion;
+  std::array<QPixmap, 3> m_imagesVerdict;
 };
 
 // The values that the two conversion drills share; each window sets the rest.

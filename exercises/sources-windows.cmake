@@ -4,6 +4,7 @@ target_sources(zorb_exercises PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TabConversion.cpp ${CMAKE_CURRENT_LIST_DIR}/TabConversion.h
   ${CMAKE_CURRENT_LIST_DIR}/UTabMasse.cpp ${CMAKE_CURRENT_LIST_DIR}/UTabMasse.h
   ${CMAKE_CURRENT_LIST_DIR}/UTabPoids.cpp ${CMAKE_CURRENT_LIST_DIR}/UTabPoids.h
+  ${CMAKE_CURRENT_LIST_DIR}/Tables.cpp ${CMAKE_CURRENT_LIST_DIR}/Tables.h
   ${CMAKE_CURRENT_LIST_DIR}/Exercice.cpp ${CMAKE_CURRENT_LIST_DIR}/Exercice.h
   ${CMAKE_CURRENT_LIST_DIR}/U_masse.cpp ${CMAKE_CURRENT_LIST_DIR}/U_masse.h
   ${CMAKE_CURRENT_LIST_DIR}/U_poids.cpp ${CMAKE_CURRENT_LIST_DIR}/U_poids.h

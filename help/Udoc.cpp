@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/Commune.h"
 #include "controls/Habillage.h"
 #include "help/Balises.h"
 #include "help/RtfLecteur.h"
@@ -273,9 +272,9 @@ void TDocForm::FormActivate() {
   RxRichEdit1->setFocus();
   // A caller's section is found by its name in the text, whatever the font,
   // width or wording; another position counts laid-out lines.
-  const QString ancre = AncreDePosition(commune::Etat().PositionAide);
+  const QString ancre = AncreDePosition(m_positionAide);
   if (ancre.isEmpty()) {
-    DefileLignes(*RxRichEdit1, commune::Etat().PositionAide);
+    DefileLignes(*RxRichEdit1, m_positionAide);
   } else {
     RxRichEdit1->scrollToAnchor(ancre);
   }

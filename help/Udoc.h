@@ -3,7 +3,7 @@
 #pragma once
 // The documentation window: the help text, converted from its mark-up and
 // shown formatted in a read-only view, scrolled on each showing to the part
-// that the caller asked for (commune::Etat().PositionAide), and printed as
+// that the caller asked for (setPositionAide), and printed as
 // plain text, one printed line per line of the view.
 
 #include <QDialog>
@@ -52,6 +52,11 @@ public:
 
   [[nodiscard]] QTextEdit& Vue() const { return *RxRichEdit1; }
 
+  // The part of the text the next showing brings into view; each caller
+  // tells it before showing the window.
+  void setPositionAide(int position) { m_positionAide = position; }
+  [[nodiscard]] int PositionAide() const { return m_positionAide; }
+
   // Back to the start of the text, focus on the view, then to the place
   // PositionAide stands for; the caret goes to the first line shown.
   void FormActivate();
@@ -68,6 +73,7 @@ private:
   QPushButton* BitBtn2 = nullptr;  // "&Imprimer"
   QPushButton* BitBtn1 = nullptr;  // "&Fermer"
   QPushButton* Button1 = nullptr;  // "aff coord", never visible
+  int m_positionAide = PositionAideMenu;
 };
 
 }  // namespace doc

@@ -116,15 +116,21 @@ fichiers::Resultat TImpGrid::SaveToFile(const QString& chemin) const {
       chemin, QByteArrayView(texte.data(), static_cast<qsizetype>(texte.size())));
 }
 
-void TImpGrid::LoadFromFile(const QString& chemin) {
+void LitFichierGrille(const QString& chemin, grille::Grille& g) {
   const fichiers::Lecture lecture = fichiers::LitBorne(chemin, TailleLueMax);
   if (!lecture.Lu()) throw EFileNotFound(VersCp1252(chemin));
   const QByteArray& octets = lecture.octets;
   std::istringstream flux(std::string(octets.constData(), static_cast<std::size_t>(octets.size())));
+  grille::LitTexte(flux, g);
+  if (lecture.tronque) throw grille::ETropGrand();
+}
+
+void TImpGrid::LoadFromFile(const QString& chemin) {
   grille::Grille g = Contenu();
   try {
-    grille::LitTexte(flux, g);
-    if (lecture.tronque) throw grille::ETropGrand();
+    LitFichierGrille(chemin, g);
+  } catch (const EFileNotFound&) {
+    throw;
   } catch (const grille::Exception& e) {
     qCWarning(zorbFichiers) << "damaged scores file:" << chemin << e.what();
     FixeContenu(g);

@@ -17,6 +17,10 @@ namespace zorb {
 using EFileNotFound = grille::EFileNotFound;
 using EErrorInCell = grille::EErrorInCell;
 
+// Reads a grid file into g, as TImpGrid::LoadFromFile does, with the same
+// errors; for a reader that has no grid window.
+void LitFichierGrille(const QString& chemin, grille::Grille& g);
+
 class TImpGrid : public QTableWidget {
   Q_OBJECT
   Q_PROPERTY(QStringList HCol READ HCol WRITE SetHCol)

@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
 #include <exception>
 
@@ -122,7 +121,7 @@ TScorForm::TScorForm(QWidget* parent) : QDialog(parent) {
   m_ImpGrid1->installEventFilter(this);
   connect(m_ImpGrid1, &TImpGrid::MouseDown, this, &TScorForm::ImpGrid1MouseDown);
 
-  m_BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+  m_BitBtn1 = new QPushButton(IconeBouton(QStringLiteral(":/images/boutons/fermer.svg")),
                               QStringLiteral("&Fermer"), m_Panel1);
   m_BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   m_BitBtn1->setGeometry(disposition::BitBtn1);
@@ -156,11 +155,6 @@ void TScorForm::hideEvent(QHideEvent* event) {
   m_ImpGrid1->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
   m_ImpGrid1->clearFocus();
   QDialog::hideEvent(event);
-}
-
-QString TScorForm::Fichier() const {
-  // A path in the system's own file name encoding, whatever its characters.
-  return QFile::decodeName(QByteArray::fromStdString(commune::Etat().FichierScores));
 }
 
 int TScorForm::ligne_dernier(int colonne) const {
@@ -300,6 +294,17 @@ QString TScorForm::RechargeDepuisFichier() {
   if (!QFileInfo::exists(chemin)) return {};
   try {
     m_ImpGrid1->LoadFromFile(chemin);
+  } catch (const std::exception& e) {
+    return MessageErreur(e, chemin);
+  }
+  return {};
+}
+
+QString TScorForm::VerifieFichier(const QString& chemin) {
+  if (!QFileInfo::exists(chemin)) return {};
+  grille::Grille g(NbColonnes, NbLignes);
+  try {
+    LitFichierGrille(chemin, g);
   } catch (const std::exception& e) {
     return MessageErreur(e, chemin);
   }

@@ -54,6 +54,9 @@ public:
   // What the pupil reads about an error of the scores file `chemin`: the
   // file named, and whether the closing will repair it.
   [[nodiscard]] static QString MessageErreur(const std::exception& erreur, const QString& chemin);
+  // The same read before this window exists: the file is read into an empty
+  // table of the window's size, for its error message only.
+  [[nodiscard]] static QString VerifieFichier(const QString& chemin);
   // The toolkit's error box, titled "Erreur".
   static void MontreErreur(QWidget* parent, const QString& message);
   // The one place that shows an error of the scores file found while a
@@ -66,6 +69,10 @@ public:
   // a grid placed at `grille` in its panel.
   [[nodiscard]] static bool DansZoneEffacement(const QRect& grille, int x, int y);
 
+  // The scores file, which the main window tells when it knows it.
+  [[nodiscard]] QString Fichier() const { return m_fichier; }
+  void setFichier(const QString& fichier) { m_fichier = fichier; }
+
   [[nodiscard]] TImpGrid* ImpGrid1() const { return m_ImpGrid1; }
   [[nodiscard]] QPushButton* BitBtn1() const { return m_BitBtn1; }
 
@@ -75,7 +82,6 @@ protected:
   bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
-  [[nodiscard]] QString Fichier() const;
   // FormActivate on the table of `chemin`.
   void Reconstruit(const QString& chemin);
   // What a screen reader gives as headers: the column titles without their
@@ -86,6 +92,7 @@ private:
   QFrame* m_Panel1 = nullptr;
   TImpGrid* m_ImpGrid1 = nullptr;
   QPushButton* m_BitBtn1 = nullptr;
+  QString m_fichier = QStringLiteral("ZORB.SCO");
 };
 
 }  // namespace zorb

@@ -3,16 +3,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the program needs, listed in
 # scripts/packages.d/*.txt, one package a line.
-#   install-deps.sh run   what building and running the program needs
-#                         (every list but the test-*.txt ones)
-#   install-deps.sh       that and what the tests need (every list)
+#   install-deps.sh run          what building and running the program needs
+#                                (every list but the test-*.txt ones)
+#   install-deps.sh              that and what the tests need (every list)
+#   install-deps.sh LIST.txt...  the packages of those lists (the benchmark's)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 listes=()
-for liste in "$here"/packages.d/*.txt; do
-  if [ "${1:-}" = run ] && [[ "$(basename "$liste")" == test-* ]]; then continue; fi
-  listes+=("$liste")
-done
+if (($# > 0)) && [ "$1" != run ]; then
+  listes=("$@")
+else
+  for liste in "$here"/packages.d/*.txt; do
+    if [ "${1:-}" = run ] && [[ "$(basename "$liste")" == test-* ]]; then continue; fi
+    listes+=("$liste")
+  done
+fi
 mapfile -t wanted < <(cat "${listes[@]}" | sed -e 's/#.*//' -e 's/[[:space:]]//g' | grep -v '^$' | sort -u)
 missing=()
 for p in "${wanted[@]}"; do

@@ -6,28 +6,20 @@
 #include <cstdio>
 
 #include <QApplication>
-#include <QFile>
-#include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 #include <cerrno>
+#include <memory>
 #include <system_error>
 
 #include "common/Commune.h"
 #include "controls/Habillage.h"
-#include "exercises/UTabMasse.h"
-#include "exercises/UTabPoids.h"
-#include "exercises/U_g.h"
-#include "exercises/U_masse.h"
-#include "exercises/U_poids.h"
-#include "help/Udoc.h"
 #include "programme/Programme.h"
-#include "scores/Uscore.h"
 #include "shell/CheckPrevious.h"
-#include "shell/Fenetres.h"
 #include "shell/LigneCommande.h"
 #include "shell/Traductions.h"
-#include "shell/Uabout.h"
 #include "shell/Umenu.h"
 
 // Xlib defines macros (Bool, None, Status...) that clash with Qt: it comes last.
@@ -59,6 +51,24 @@ void ErreurSysteme(const std::system_error& erreur) {
                             .arg(erreur.code().value())
                             .arg(TexteErreurSysteme(erreur.code().value()));
   zorb::BoiteErreur(nullptr, texte);
+}
+
+// The program's icon, drawn from its picture at the usual sizes: an icon
+// read from the picture file would load the toolkit's picture plug-in,
+// which costs more than the whole main window.
+QIcon IconeProgramme() {
+  QSvgRenderer dessin(QStringLiteral(":/images/zorb.svg"));
+  QIcon icone;
+  if (!dessin.isValid()) return icone;
+  for (const int cote : {16, 24, 32, 48, 64}) {
+    QPixmap image(cote, cote);
+    image.fill(Qt::transparent);
+    QPainter peintre(&image);
+    dessin.render(&peintre);
+    peintre.end();
+    icone.addPixmap(image);
+  }
+  return icone;
 }
 
 // Brings the main window forward at another start's request.
@@ -116,31 +126,6 @@ QString TexteErreurSysteme(int code) {
   }
 }
 
-void CreeFenetres() {
-  Fenetres& f = fenetres();
-  // The order of creation is the order of this list.
-  f.MenuForm = new TMenuForm();
-  f.ScorForm = new TScorForm();
-  f.M_Form = new TM_Form();
-  f.P_Form = new TP_Form();
-  f.g_Form = new Tg_Form();
-  f.AboutForm = new TAboutForm();
-  f.DocForm = new doc::TDocForm();
-  f.TabMasseForm = new TTabMasseForm();
-  f.TabPoidsForm = new TTabPoidsForm();
-}
-
-void DetruitFenetres() {
-  Fenetres& f = fenetres();
-  // Reverse order; the main window last.
-  QWidget* liste[] = {f.TabPoidsForm, f.TabMasseForm, f.DocForm, f.AboutForm,
-                      f.g_Form,       f.P_Form,       f.M_Form,  f.ScorForm};
-  f = Fenetres{.MenuForm = f.MenuForm};
-  for (QWidget* fenetre : liste) delete fenetre;
-  delete f.MenuForm;
-  f.MenuForm = nullptr;
-}
-
 int Lance(int argc, char* argv[]) {
   // The command line first: "--help" and "--version" need no display.
   QStringList arguments;
@@ -175,8 +160,7 @@ int Lance(int argc, char* argv[]) {
   // Ties the windows to the installed desktop entry (its name and icon).
   QGuiApplication::setDesktopFileName(QString::fromLatin1(programme::Identifiant));
   traductions::ChargeTraductionsQt(application);
-  const QString icone = QStringLiteral(":/images/zorb.svg");
-  if (QFile::exists(icone)) QApplication::setWindowIcon(QIcon(icone));
+  QApplication::setWindowIcon(IconeProgramme());
 
   // 1. The run's shared state.
   commune::ReinitialiseEtat();
@@ -192,21 +176,23 @@ int Lance(int argc, char* argv[]) {
     return 1;
   }
 
-  // 3. The windows; only the main menu is shown.
-  CreeFenetres();
-  auto* menu = static_cast<TMenuForm*>(fenetres().MenuForm);
+  // 3. The main menu, maximised from its first frame; it creates the other
+  // windows when they are first needed.
+  auto menu = std::make_unique<TMenuForm>();
   // Closing the main menu ends the program, whatever else is still shown.
-  QObject::connect(menu, &TMenuForm::Fermee, &application, &QCoreApplication::quit,
+  QObject::connect(menu.get(), &TMenuForm::Fermee, &application, &QCoreApplication::quit,
                    Qt::QueuedConnection);
+  menu->setWindowState(Qt::WindowMaximized);
   menu->show();
   garde.PublieFenetre(static_cast<std::uint32_t>(menu->winId()));
-  instance::ServeurActivation serveur(garde.CheminSocket(), [menu] { Reactive(menu); });
+  instance::ServeurActivation serveur(garde.CheminSocket(),
+                                      [fenetre = menu.get()] { Reactive(fenetre); });
 
   // 4. Until the main menu closes.
   const int statut = QApplication::exec();
 
-  // 5. The end: windows, then the single-instance block.
-  DetruitFenetres();
+  // 5. The end: the windows, then the single-instance block.
+  menu.reset();
   garde.FinProcessus();
   return statut;
 }

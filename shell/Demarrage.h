@@ -3,7 +3,8 @@
 #pragma once
 // The program's entry steps, in order: initialise the run, make sure that no
 // other copy of this program file runs (or bring it forward and stop),
-// create the nine windows, show the main menu and run until it closes.
+// create and show the main menu, maximised, and run until it closes. The
+// other windows are created by the main menu when they are first needed.
 
 #include <QString>
 
@@ -15,11 +16,5 @@ namespace zorb::demarrage {
 
 // Runs the whole program; returns the exit status.
 [[nodiscard]] int Lance(int argc, char* argv[]);
-
-// Creates every window as the program's one instance of its class, in the
-// fixed order, and fills the window table. Only the main menu is shown later.
-void CreeFenetres();
-// Destroys them in the reverse order and empties the table.
-void DetruitFenetres();
 
 }  // namespace zorb::demarrage

@@ -25,20 +25,26 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QUrl>
+#include <QWindow>
 
 #include "common/Commune.h"
 #include "controls/FontImag.h"
 #include "controls/Habillage.h"
 #include "controls/Texte.h"
 #include "controls/WinPanel.h"
+#include "exercises/Tables.h"
+#include "exercises/U_g.h"
+#include "exercises/U_masse.h"
+#include "exercises/U_poids.h"
+#include "help/Udoc.h"
 #include "scores/Uscore.h"
 #include "shell/Boites.h"
-#include "shell/Fenetres.h"
 #include "shell/KbdLock.h"
 #include "shell/Rapport.h"
 #include "shell/Saisie.h"
 #include "shell/Sauvegarde.h"
 #include "shell/Surlignage.h"
+#include "shell/Uabout.h"
 
 namespace zorb {
 
@@ -68,16 +74,6 @@ const QString TitreConfirmation = QStringLiteral("Confirmation");
 const QString AdresseCatalogue = QStringLiteral("https://www.zorb-logiciels.fr/catalogue");
 const QString NomScores = QStringLiteral("ZORB.SCO");
 const QString NomSauvegarde = QStringLiteral("ZORB.LOC");
-
-TScorForm* Champions() {
-  return qobject_cast<TScorForm*>(fenetres().ScorForm);
-}
-
-// Loads the scores file into the champions grid; the error text, if any.
-QString RechargeChampions() {
-  TScorForm* champions = Champions();
-  return champions ? champions->RechargeDepuisFichier() : QString();
-}
 
 // A name box: Enter goes to the window first; typed characters follow the
 // name rules, and a refused one beeps.
@@ -233,6 +229,7 @@ TMenuForm::TMenuForm(QWidget* parent)
   setFont(Police(QStringLiteral("Liberation Sans"), 13));
   Colore(this, QPalette::WindowText, Qt::darkGreen);
   Construit();
+  m_tables = new exercices::Tables(this);
   // FormCreate: the program-wide focus highlight.
   m_surlignage = new surlignage::SurligneFocus(this);
   setWindowTitle(VersQString(rapport::DecodeTitre(rapport::TitreBrouille())));
@@ -478,32 +475,109 @@ void TMenuForm::BitBtn2Click() {
   setFocus(Qt::OtherFocusReason);
 }
 
-namespace {
-
-void MontreModal(QDialog* fenetre) {
-  if (fenetre) fenetre->exec();
+exercices::TExercice& TMenuForm::Exercice(Sujet sujet) {
+  exercices::TExercice*& fenetre = m_exercices[static_cast<std::size_t>(sujet)];
+  if (!fenetre) {
+    switch (sujet) {
+      case Sujet::Masse:
+        fenetre = new TM_Form(this);
+        break;
+      case Sujet::Poids:
+        fenetre = new TP_Form(this);
+        break;
+      case Sujet::Relation:
+        fenetre = new Tg_Form(this);
+        break;
+    }
+    fenetre->setTables(m_tables);
+    exercices::TExercice* const appelant = fenetre;
+    connect(fenetre, &exercices::TExercice::AideDemandee, this,
+            [this, appelant](int position) { MontreAide(position, appelant); });
+    connect(fenetre, &exercices::TExercice::ScoresDemandes, this,
+            [this, appelant] { MontreChampions(appelant); });
+  }
+  return *fenetre;
 }
 
-}  // namespace
+TScorForm& TMenuForm::Champions() {
+  if (!m_champions) {
+    m_champions = new TScorForm(this);
+    m_champions->setObjectName(QStringLiteral("ScorForm"));
+    m_champions->setFichier(FichierScores());
+  }
+  return *m_champions;
+}
+
+doc::TDocForm& TMenuForm::Documentation() {
+  if (!m_documentation) {
+    m_documentation = new doc::TDocForm(this);
+    m_documentation->setObjectName(QStringLiteral("DocForm"));
+  }
+  return *m_documentation;
+}
+
+TAboutForm& TMenuForm::APropos() {
+  if (!m_apropos) {
+    m_apropos = new TAboutForm(this);
+    m_apropos->setObjectName(QStringLiteral("AboutForm"));
+  }
+  return *m_apropos;
+}
+
+QString TMenuForm::FichierScores() const {
+  // A path in the system's own file name encoding, whatever its characters.
+  return QFile::decodeName(QByteArray::fromStdString(commune::Etat().FichierScores));
+}
+
+// Loads the scores file into the champions grid; before the champions window
+// exists, the file is only read for its errors (the window reads it again
+// each time it is shown). The error text, if any.
+QString TMenuForm::RechargeChampions() {
+  if (!m_champions) return TScorForm::VerifieFichier(FichierScores());
+  m_champions->setFichier(FichierScores());
+  return m_champions->RechargeDepuisFichier();
+}
+
+// The window manager keeps a dialog above the window it is transient for:
+// the help and the champions stand above the drill that opens them, even a
+// drill kept above the other windows. Only that hint changes, not the
+// dialog's owner.
+void TMenuForm::MontreAuDessus(QDialog& fenetre, QWidget* appelant) {
+  (void)fenetre.winId();
+  if (QWindow* dessous = appelant ? appelant->window()->windowHandle() : nullptr)
+    fenetre.windowHandle()->setTransientParent(dessous);
+  fenetre.exec();
+}
+
+void TMenuForm::MontreAide(int position, QWidget* appelant) {
+  doc::TDocForm& aide = Documentation();
+  aide.setPositionAide(position);
+  MontreAuDessus(aide, appelant);
+}
+
+void TMenuForm::MontreChampions(QWidget* appelant) {
+  TScorForm& champions = Champions();
+  champions.setFichier(FichierScores());
+  MontreAuDessus(champions, appelant);
+}
 
 void TMenuForm::Masse1Click() {
-  MontreModal(fenetres().M_Form);
+  Exercice(Sujet::Masse).exec();
 }
 void TMenuForm::Poids1Click() {
-  MontreModal(fenetres().P_Form);
+  Exercice(Sujet::Poids).exec();
 }
 void TMenuForm::RelationentrePetM1Click() {
-  MontreModal(fenetres().g_Form);
+  Exercice(Sujet::Relation).exec();
 }
 void TMenuForm::Aide1Click() {
-  commune::Etat().PositionAide = 0;
-  MontreModal(fenetres().DocForm);
+  MontreAide(doc::PositionAideMenu, this);
 }
 void TMenuForm::Scores1Click() {
-  MontreModal(fenetres().ScorForm);
+  MontreChampions(this);
 }
 void TMenuForm::Apropos2Click() {
-  MontreModal(fenetres().AboutForm);
+  APropos().exec();
 }
 
 void TMenuForm::Timer1Timer() {
@@ -589,10 +663,11 @@ bool TMenuForm::EcritSauvegarde(const QDateTime& moment) {
 }
 
 bool TMenuForm::EnregistreChampions() {
-  TScorForm* champions = Champions();
-  if (!champions) return true;
-  const QString fichier =
-      QFile::decodeName(QByteArray::fromStdString(commune::Etat().FichierScores));
+  // The window is created if it was never shown: it rebuilds the table from
+  // the file before entering the pupil.
+  TScorForm* champions = &Champions();
+  const QString fichier = FichierScores();
+  champions->setFichier(fichier);
   if (champions->EnregistreDans(fichier)) return true;
   // Only a pupil's entry is worth a second place.
   const commune::EtatRun& etat = commune::Etat();

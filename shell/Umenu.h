@@ -8,14 +8,21 @@
 // report (Ctrl+F3) and the save file (Ctrl+Shift+F3), and on closing stores
 // the result in the champions table and the save file. Closing it ends the
 // program.
+//
+// It owns the windows it opens (the drills, the champions table, the help
+// text, the About box) and the conversion tables that the drills share: each
+// is created the first time it is needed and then kept, hidden when closed,
+// until the program ends, so its state survives between showings.
 
 #include <QMainWindow>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <array>
 
 class QAction;
 class QDateTime;
+class QDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -26,9 +33,20 @@ namespace surlignage {
 class SurligneFocus;
 }
 
+namespace doc {
+class TDocForm;
+}
+
+namespace exercices {
+class TExercice;
+class Tables;
+}  // namespace exercices
+
 namespace zorb {
 
+class TAboutForm;
 class TFontImage;
+class TScorForm;
 class TWinPanel;
 
 namespace menu {
@@ -82,6 +100,14 @@ public:
   // True once "OK" was pressed.
   [[nodiscard]] bool Identifie() const;
 
+  // The windows this one opens, created on first use.
+  enum class Sujet { Masse, Poids, Relation };
+  [[nodiscard]] exercices::TExercice& Exercice(Sujet sujet);
+  [[nodiscard]] TScorForm& Champions();
+  [[nodiscard]] doc::TDocForm& Documentation();
+  [[nodiscard]] TAboutForm& APropos();
+  [[nodiscard]] exercices::Tables& Tables() const { return *m_tables; }
+
 signals:
   // The window closed for good: the program ends.
   void Fermee();
@@ -107,11 +133,19 @@ private:
   void Apropos2Click();
   // The close button and the hint follow the window's activation.
   void Timer1Timer();
+  // Enters the pupil's result into the champions table and saves it, in the
+  // user's folder when it cannot be where it belongs; false when nowhere.
   bool EnregistreChampions();
   void Label9Click();
   void FormResize();
   bool FormCloseQuery();
   void FormClose();
+  // Shows one of the shared windows modally, above the window that asks.
+  void MontreAuDessus(QDialog& fenetre, QWidget* appelant);
+  void MontreAide(int position, QWidget* appelant);
+  void MontreChampions(QWidget* appelant);
+  [[nodiscard]] QString FichierScores() const;
+  [[nodiscard]] QString RechargeChampions();
 
   QFrame* m_Panel2 = nullptr;
   menu::ImageFond* m_Image1 = nullptr;
@@ -129,6 +163,13 @@ private:
   QListWidget* m_ListBox1 = nullptr;
   QList<QAction*> m_entrees;
   surlignage::SurligneFocus* m_surlignage = nullptr;
+
+  // Children of this window, null until first needed.
+  exercices::Tables* m_tables = nullptr;
+  std::array<exercices::TExercice*, 3> m_exercices{};
+  TScorForm* m_champions = nullptr;
+  doc::TDocForm* m_documentation = nullptr;
+  TAboutForm* m_apropos = nullptr;
 
   QString m_dossierProgramme;
   QString m_dossierUtilisateur;

@@ -26,6 +26,8 @@ is_state() { [ "$(wm_state "$1")" = "$2" ]; }
 "$tmp/a/zorb" & pa=$!; pids+=("$pa")
 wa="$(window_of "$pa")" || true
 [ -n "$wa" ] || fail "first copy shows no window"
+# Once it is up: its activation would otherwise undo an early minimising.
+wait_for 10 is_active "$wa" || fail "first copy not active at start"
 
 xdotool windowminimize "$wa"
 wait_for 10 is_state "$wa" Iconic || fail "first copy not minimised"

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -19,13 +20,13 @@
 #include "controls/SlideBar.h"
 #include "controls/Unites.h"
 #include "controls/WinPanel.h"
+#include "exercises/Tables.h"
 #include "exercises/UTabMasse.h"
 #include "exercises/UTabPoids.h"
 #include "exercises/U_g.h"
 #include "exercises/U_masse.h"
 #include "exercises/U_poids.h"
 #include "help/Udoc.h"
-#include "shell/Fenetres.h"
 #include "shell/Traductions.h"
 
 using commune::Etat;
@@ -95,8 +96,10 @@ private slots:
     QVERIFY(!m.edit1->isEnabled() && !m.BBConf->isEnabled() && m.BBCont->isEnabled());
     QCOMPARE(Etat().JustesNiveau[1], 1);
     // The help button asks the documentation for this drill's part.
+    QSignalSpy aide(&m, &exercices::TExercice::AideDemandee);
     m.BBAideClick();
-    QCOMPARE(Etat().PositionAide, doc::PositionAideMasse);
+    QCOMPARE(aide.size(), 1);
+    QCOMPARE(aide.at(0).at(0).toInt(), doc::PositionAideMasse);
   }
 
   void niveauDeuxJustePuisMalEcrit() {
@@ -244,6 +247,26 @@ private slots:
                                             "BB_TP BBScore BBAide"));
   }
 
+  // Pictures are drawn once and then reused: posing a question or showing a
+  // verdict again allocates no new picture.
+  void imagesDessineesUneFois() {
+    // The same question twice, both with picture 1.
+    TirageScripte alea({34, 0, 0, 34, 0, 0});
+    TM_Form m(alea);
+    m.show();
+    const qint64 question = m.ImageQuestion->pixmap().cacheKey();
+    QVERIFY(!m.ImageQuestion->pixmap().isNull());
+    Tape(m.edit1, QStringLiteral("1"));
+    Entree(m.edit1);
+    const qint64 verdict = m.Image1->pixmap().cacheKey();
+    QVERIFY(!m.Image1->pixmap().isNull());
+    m.BBContClick();
+    QCOMPARE(m.ImageQuestion->pixmap().cacheKey(), question);
+    Tape(m.edit1, QStringLiteral("1"));
+    Entree(m.edit1);
+    QCOMPARE(m.Image1->pixmap().cacheKey(), verdict);
+  }
+
   void clicDroitDansLaReponse() {
     TirageScripte alea(Masse350dg);
     TM_Form m(alea);
@@ -262,13 +285,13 @@ private slots:
   }
 
   void tablesOuvertesEtVidees() {
-    TTabMasseForm tabM;
-    TTabPoidsForm tabP;
-    zorb::fenetres().TabMasseForm = &tabM;
-    zorb::fenetres().TabPoidsForm = &tabP;
+    exercices::Tables tables;
+    exercices::TTabConversion& tabM = tables.Fenetre(exercices::Table::Masse);
+    exercices::TTabConversion& tabP = tables.Fenetre(exercices::Table::Poids);
     // 250 g at g = 9.8, then its picture, twice.
     TirageScripte alea({17, 3, 24, 0, 17, 3, 24, 0});
     Tg_Form g(alea);
+    g.setTables(&tables);
     g.show();
     QTest::mouseClick(g.BitBtn1, Qt::LeftButton);
     QVERIFY(tabM.isVisible());
@@ -288,8 +311,6 @@ private slots:
     QVERIFY(tabP.isVisible());
     g.close();  // closes its tables
     QVERIFY(!tabP.isVisible());
-    zorb::fenetres().TabMasseForm = nullptr;
-    zorb::fenetres().TabPoidsForm = nullptr;
   }
 
   // What a screen reader hears: the question with its unit in the answer
@@ -342,9 +363,10 @@ private slots:
     QTest::keyClick(p.edit1, Qt::Key_Escape);
     QVERIFY(p.isVisible());
     QCOMPARE(p.edit1->text(), QStringLiteral("12"));
-    Etat().PositionAide = -1;
+    QSignalSpy aide(&p, &exercices::TExercice::AideDemandee);
     QTest::keyClick(p.edit1, Qt::Key_F1);
-    QCOMPARE(Etat().PositionAide, doc::PositionAidePoids);
+    QCOMPARE(aide.count(), 1);
+    QCOMPARE(aide.at(0).at(0).toInt(), doc::PositionAidePoids);
   }
 
   // Dead keys and compose sequences reach the field as input method text:

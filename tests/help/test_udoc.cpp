@@ -17,7 +17,7 @@ private slots:
 private:
   // Shows the window as a caller would, with that PositionAide.
   void Montre(doc::TDocForm& f, int position) {
-    commune::Etat().PositionAide = position;
+    f.setPositionAide(position);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QCoreApplication::processEvents();

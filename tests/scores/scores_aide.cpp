@@ -46,6 +46,7 @@ int Ferme(const QString& fichier, const QString& nom, int score, const QString& 
   commune::Etat().PrenomEleve = "Marie";
   commune::Etat().Score = score;
   zorb::TScorForm form;
+  form.setFichier(fichier);
   while (!QFileInfo::exists(depart)) QThread::usleep(200);
   return form.EnregistreEnFermant() ? 0 : 1;
 }

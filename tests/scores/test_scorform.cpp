@@ -136,6 +136,7 @@ private slots:
 
   void premiereEntreeEtDeuxOuvertures() {
     TScorForm f;
+    f.setFichier(m_fichier);
     Eleve("DUPONT", 30);
     f.FormActivate();
     QCOMPARE(Colonne(*f.ImpGrid1(), 2), QStringList{QStringLiteral("30")});
@@ -159,6 +160,7 @@ private slots:
 
   void fermetureEnregistre() {
     TScorForm f;
+    f.setFichier(m_fichier);
     Eleve("DUPONT", 15);
     QVERIFY(f.EnregistreEnFermant());
     QCOMPARE(LitOctets(m_fichier),
@@ -212,6 +214,7 @@ private slots:
   void fichierAbimeMontreLErreurUneFoisEtGardeLeDebut() {
     EcritOctets(m_fichier, "3,11\r\n0,1,A\r\n2,1,20\r\n0,40,B\r\n");
     TScorForm f;
+    f.setFichier(m_fichier);
     int boites = 0;
     QString texte;
     QTimer veille;
@@ -266,6 +269,7 @@ private slots:
     EcritOctets(m_fichier, avant);
     Eleve("DUPONT", 30);
     TScorForm f;
+    f.setFichier(m_fichier);
     f.show();
     QCOMPARE(Colonne(*f.ImpGrid1(), 2), (QStringList{QStringLiteral("70"), QStringLiteral("30")}));
 
@@ -307,6 +311,7 @@ private slots:
 
   void clavierEtNoms() {
     TScorForm f;
+    f.setFichier(m_fichier);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QCOMPARE(f.windowTitle(), QStringLiteral("Les champions !"));

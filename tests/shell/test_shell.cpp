@@ -30,7 +30,6 @@
 #include "controls/WinPanel.h"
 #include "scores/Uscore.h"
 #include "shell/CheckPrevious.h"
-#include "shell/Fenetres.h"
 #include "shell/Saisie.h"
 #include "shell/Sauvegarde.h"
 #include "shell/Surlignage.h"
@@ -409,7 +408,6 @@ void TestShell::dataFolderFallsBackWhenProgramFolderIsReadOnly() {
 void TestShell::closingStoresChampionsAndSaveFile() {
   QFile::remove(m_dossier.filePath(QStringLiteral("ZORB.SCO")));
   QFile::remove(m_dossier.filePath(QStringLiteral("ZORB.LOC")));
-  zorb::fenetres().ScorForm = new zorb::TScorForm();
   auto fenetre = NouvelleFenetre();
   Tape(fenetre->findChild<QLineEdit*>(QStringLiteral("Edit1")), QStringLiteral("dupont"));
   Tape(fenetre->findChild<QLineEdit*>(QStringLiteral("Edit2")), QStringLiteral("marie"));
@@ -429,9 +427,6 @@ void TestShell::closingStoresChampionsAndSaveFile() {
   QFile note(m_dossier.filePath(QStringLiteral("ZORB.LOC")));
   QVERIFY(note.open(QIODevice::ReadOnly));
   QVERIFY(note.readAll().startsWith("DUPONT Marie  ["));
-
-  delete zorb::fenetres().ScorForm;
-  zorb::fenetres().ScorForm = nullptr;
 }
 
 void TestShell::unreadableScoresFileReportedOnce() {
@@ -439,7 +434,6 @@ void TestShell::unreadableScoresFileReportedOnce() {
   QVERIFY(fichier.open(QIODevice::WriteOnly));
   fichier.write("pas une table\r\n");
   fichier.close();
-  zorb::fenetres().ScorForm = new zorb::TScorForm();
 
   // The error box closing activates the window again: no second box.
   int boites = 0;
@@ -456,9 +450,6 @@ void TestShell::unreadableScoresFileReportedOnce() {
   Reactive(fenetre.get());
   QTest::qWait(200);
   QCOMPARE(boites, 1);
-
-  delete zorb::fenetres().ScorForm;
-  zorb::fenetres().ScorForm = nullptr;
   QFile::remove(fichier.fileName());
 }
 
