@@ -136,16 +136,15 @@ TScorForm::TScorForm(QWidget* parent) : QDialog(parent) {
 
 void TScorForm::NommeEntetes() {
   const QStringList& titres = m_ImpGrid1->HCol();
-  for (int c = 0; c < m_ImpGrid1->ColCount(); ++c) {
-    const QString titre = c < titres.size() ? titres[c].trimmed() : QString();
-    m_ImpGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem(titre));
-  }
-  for (int r = 0; r < m_ImpGrid1->RowCount(); ++r) {
-    const QString rang = r == 0   ? QStringLiteral("Titres")
-                         : r == 1 ? QStringLiteral("1er")
-                                  : QStringLiteral("%1e").arg(r);
-    m_ImpGrid1->setVerticalHeaderItem(r, new QTableWidgetItem(rang));
-  }
+  QStringList colonnes;
+  for (int c = 0; c < m_ImpGrid1->ColCount(); ++c)
+    colonnes << (c < titres.size() ? titres[c].trimmed() : QString());
+  QStringList rangs;
+  for (int r = 0; r < m_ImpGrid1->RowCount(); ++r)
+    rangs << (r == 0   ? QStringLiteral("Titres")
+              : r == 1 ? QStringLiteral("1er")
+                       : QStringLiteral("%1e").arg(r));
+  m_ImpGrid1->Modele()->FixeEntetes(colonnes, rangs);
 }
 
 void TScorForm::hideEvent(QHideEvent* event) {
