@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the benchmark: the least a Qt 6 Widgets program does to show
 // what the drill program shows first and to answer like one of its drills.
 // One maximised QMainWindow with a six-entry menu bar and two name boxes;

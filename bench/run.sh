@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The start-up benchmark (not a test): builds the program in Release and,
 # beside it, the bare Qt window that is the floor, then runs both in
 # interleaved rounds in a fresh Xvfb + openbox and prints medians, min-max

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The benchmark's probe: starts programs and times them from the X server.
 
    sonde [-v] [-n ROUNDS] [-r ANSWERS] PROGRAM FLOOR

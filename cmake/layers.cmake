@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One library per folder and per kind (core: no Qt; Qt: windows and
 # controls), each depending only on lower folders:
 #

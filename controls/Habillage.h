@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the windows share to dress their controls: fonts by pixel size,
 // palette colours, the two-state pictures of glyph buttons and the French

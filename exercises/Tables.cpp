@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/Tables.h"
 
 #include "exercises/UTabMasse.h"

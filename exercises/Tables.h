@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two conversion tables of the program. Each is created the first time a
 // drill shows it and then kept, hidden when closed, until the end: the mass

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own small files (the scores table, the save file) are
 // written and read only through these functions:

@@ -1,4 +1,4 @@
-# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 # SPDX-License-Identifier: GPL-3.0-or-later
 target_sources(zorb_scores_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/GrilleFichier.cpp)
 target_sources(zorb_scores PRIVATE

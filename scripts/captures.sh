@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the screenshots named in the AppStream metainfo from the real
 # program under Xvfb, into data/captures/: the main menu once the pupil is

@@ -1,4 +1,4 @@
-# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a core part links a Qt target or its objects refer to a Qt
 # symbol. Called by the tests core_links_no_qt_* with -DLIB= and -DLINKS=.

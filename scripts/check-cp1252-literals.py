@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when a source of the core holds a literal with a character beyond
 ASCII that is not converted to code page 1252 while compiling.
 

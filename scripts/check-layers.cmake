@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.25)
 # Compiles an include of each header of the project with the include root of
 # one part (-DROOT=): the headers of the folders it may use (-DALLOWED=, and

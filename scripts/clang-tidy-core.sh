@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs clang-tidy with the committed .clang-tidy on the given core sources,
 # with the compile commands of the build folder given first. Fails on any
 # finding.

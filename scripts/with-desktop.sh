@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command inside a fresh X server (Xvfb) with a window manager
 # (openbox), then tears both down. Usage: with-desktop.sh COMMAND [ARGS...]

@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/LigneCommande.h"
 
@@ -142,7 +142,7 @@ QString TexteAide() {
 QString TexteVersion() {
   return QStringLiteral(
              "%1 (Zorb — Masse et Poids) %2\n"
-             "Copyright © 2026 Éditions Zorb\n"
+             "Copyright © 2026 Editions ORBASTEL\n"
              "Licence GPLv3+ : GNU GPL version 3 ou ultérieure "
              "<https://gnu.org/licenses/gpl.html>\n"
              "Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.\n"

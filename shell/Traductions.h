@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts (the answer field's context menu, standard buttons and
 // dialogs) in French, like the rest of the program.

@@ -1,4 +1,4 @@
-# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up, single instance, main menu, report, About box, Num Lock.
 target_sources(zorb_shell_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Rapport.cpp)

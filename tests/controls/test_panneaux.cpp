@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The glyph tile, the titled panel and the styled label; and a picture of
 // every control together, saved for a look.

@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The level slider: geometry, pixels, mouse, keyboard and what it tells
 // assistive technologies, on the drill windows' 57 x 15 slider.

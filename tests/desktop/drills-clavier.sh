@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a pupil meets it with the keyboard alone and a screen
 # reader listening through the accessibility tree: names (with a dead key),
 # OK, where the focus rests, F1, a drill whose question, verdict, right

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The road of one exercise played with real keys while Orca, Debian's screen
 # reader, listens: Orca runs headless, speaks through speech-dispatcher and
 # espeak-ng into a null audio output, and writes what it says into its debug

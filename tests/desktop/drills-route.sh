@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The road of one exercise against the real program: DUPONT Marie, "&Masse",
 # the question read through the accessibility tree (as a screen reader reads

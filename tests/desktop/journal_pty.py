@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Gives a program a terminal to write a file into, and copies what it writes
 to FICHIER as it comes: a program that buffers its writes to a plain file
 writes each line at once to a terminal. Usage:

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader finds in the program, read through the accessibility
 tree (AT-SPI). Usage:
   lecteur_atspi.py ecoute FICHIER      writes one line per focus change, as a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The pupil's files against the real program:
 #  - in a folder named "Łukasz" (outside code page 1252), a right answer
 #    reaches the champions table and the save file;

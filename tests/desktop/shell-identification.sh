@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The pupil types both names and presses Enter: the menu opens the champions
 # window (it did nothing before); closing asks "Voulez-vous vraiment quitter

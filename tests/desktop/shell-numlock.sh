@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The main window switches Num Lock on when it is off, leaves it on when it
 # is on, and never changes Caps Lock or Scroll Lock.

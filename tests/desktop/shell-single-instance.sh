@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 # SPDX-License-Identifier: GPL-3.0-or-later
 # One running copy per program file: a second start of the same file brings
 # the first copy forward (restored, active) and exits 0 without a window; a

@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the documentation's printing for the print queue test:
 //   imprime_doc lignes N   prints N numbered lines, the second one wider than a

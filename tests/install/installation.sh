@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree into a scratch DESTDIR under the prefix /usr and
 # checks that every file lands where Debian and freedesktop.org put it; then

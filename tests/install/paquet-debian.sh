@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a copy of the source tree, as a packager
 # would (dpkg-buildpackage -us -uc -b), and runs lintian on it: no error and

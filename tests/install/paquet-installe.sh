@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-FileCopyrightText: 2026 Éditions Zorb
+# SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Run as root in a private mount namespace, inside Xvfb: lays a writable
 # overlay over /usr, /var and /etc (so the real system stays untouched),

@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture the windows load: present in the program's resources, valid,
 // of the size the windows lay out, and drawn as the controls expect (plain

@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Helper process of the durability tests:
 //   scores_aide enregistre FILE   saves a large grid file to FILE again and

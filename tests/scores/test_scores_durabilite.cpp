@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scores file survives a save killed part-way, and copies of the program
 // closing together on one file keep every entry.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up error box speaks French, whatever the system's language.
 #include <QTest>
 #include <cerrno>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both writers of the program's files (the champions grid and the save file)
 // against the faults of the disk and of the folder: the old file stays
 // byte-identical, nothing is created elsewhere, and the caller is told. The

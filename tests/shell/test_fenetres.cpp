@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's secondary windows: none exists at start, each is created
 // the first time it is needed and then kept, all go with the main window; the
 // drills' help, champions and table buttons open the right window, above the

@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 Éditions Zorb
+// SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu window (identification, menu, report, save file, closing),
 // the data folder, the focus highlight and the single-instance block.
