@@ -73,10 +73,6 @@ close_program
 # root: the program must not write into its own folder either.
 start_as root
 close_program
-if [ -e /usr/bin/ZORB.SCO ]; then
-  echo "SKIP: started by root, the installed program still keeps its champions table in /usr/bin" \
-    "(expected to pass once the data folder rule for system-wide installs is in)"
-else
-  [ -f "$maison/.local/share/zorb/ZORB.SCO" ] || fail "no champions table in root's data folder"
-fi
+[ ! -e /usr/bin/ZORB.SCO ] || fail "started by root, the program wrote its table into /usr/bin"
+[ -f "$maison/.local/share/zorb/ZORB.SCO" ] || fail "no champions table in root's data folder"
 echo "installed package: window shown, champions table in the user's data folder"
