@@ -1,6 +1,7 @@
 #include "shell/Demarrage.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include "exercises/U_poids.h"
 #include "scores/Uscore.h"
 #include "shell/CheckPrevious.h"
+#include "shell/DossierClasse.h"
 #include "shell/Fenetres.h"
 #include "shell/Uabout.h"
 #include "shell/Umenu.h"
@@ -75,6 +77,12 @@ int Lance(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("zorb"));
   const QString icone = QStringLiteral(":/images/zorb.svg");
   if (QFile::exists(icone)) QApplication::setWindowIcon(QIcon(icone));
+
+  QCommandLineParser options;
+  options.addHelpOption();
+  classe::DeclareOption(options);
+  options.process(application);
+  classe::RetientOption(options);
 
   // 1. The run's shared state.
   commune::ReinitialiseEtat();

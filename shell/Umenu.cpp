@@ -252,6 +252,8 @@ TMenuForm::TMenuForm(QWidget* parent)
   connect(rapport, &QShortcut::activated, this, &TMenuForm::MontreRapport);
   auto* fichier = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F3), this);
   connect(fichier, &QShortcut::activated, this, &TMenuForm::MontreSauvegarde);
+  auto* notes = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F4), this);
+  connect(notes, &QShortcut::activated, this, &TMenuForm::MontreNotesClasse);
 
   m_Timer1 = new QTimer(this);
   m_Timer1->setInterval(IntervalleTimer);
@@ -459,6 +461,7 @@ void TMenuForm::FormActivate() {
       QLatin1Char('/');
   commune::Etat().FichierScores = VersCp1252(dossier + QStringLiteral("ZORB.SCO"));
   m_FichierSauvegarde = dossier + QStringLiteral("ZORB.LOC");
+  ChoisitDossierClasse(dossier);
   // A scores file that cannot be read is reported once: the box closing
   // activates this window again, which must not report it again.
   const QString erreur = RechargeChampions();
@@ -614,7 +617,11 @@ void TMenuForm::FormClose() {
   m_ferme = true;
   m_Timer1->stop();
   const bool note = commune::Etat().NbExercices > 0;
-  if (note) EcritSauvegarde(QDateTime::currentDateTime());
+  if (note) {
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    EcritSauvegarde(maintenant);
+    ConsigneNote(maintenant);
+  }
   // Enters the pupil's result into the champions table and saves it.
   EnregistreChampions();
   emit Fermee();

@@ -27,6 +27,7 @@ class SurligneFocus;
 
 namespace zorb {
 
+class TEnseignantForm;
 class TFontImage;
 class TWinPanel;
 
@@ -76,6 +77,14 @@ public:
   // be written (tests place it elsewhere).
   void setDossierProgramme(const QString& dossier) { m_dossierProgramme = dossier; }
 
+  // Ctrl+Shift+F4: the teacher's window on the history of grades.
+  void MontreNotesClasse();
+  // Adds the run's record to the history of grades; silent. False when it
+  // could be kept nowhere.
+  bool ConsigneNote(const QDateTime& moment);
+  // The folder of the history of grades (the class folder when one is set).
+  [[nodiscard]] QString DossierHistorique() const { return m_dossierHistorique; }
+
   // True once "OK" was pressed.
   [[nodiscard]] bool Identifie() const;
 
@@ -106,6 +115,7 @@ private:
   void FormResize();
   bool FormCloseQuery();
   void FormClose();
+  void ChoisitDossierClasse(const QString& dossierDonnees);
 
   QFrame* m_Panel2 = nullptr;
   menu::ImageFond* m_Image1 = nullptr;
@@ -128,6 +138,9 @@ private:
   QString m_dossierProgramme;
   QString m_Note;
   QString m_FichierSauvegarde = QStringLiteral("ZORB.LOC");
+  QString m_dossierDonnees;
+  QString m_dossierHistorique;
+  TEnseignantForm* m_notesClasse = nullptr;
   bool m_termine = false;
   bool m_ferme = false;
   bool m_erreurMontree = false;

@@ -1,0 +1,43 @@
+// The main window's part in the class folder: where the shared files live,
+// the record of each run in the history of grades, and the teacher's window.
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/Commune.h"
+#include "controls/Texte.h"
+#include "scores/FichiersClasse.h"
+#include "scores/UEnseignant.h"
+#include "shell/DossierClasse.h"
+#include "shell/Umenu.h"
+
+namespace zorb {
+
+void TMenuForm::ChoisitDossierClasse(const QString& dossierDonnees) {
+  m_dossierDonnees = QDir::cleanPath(dossierDonnees);
+  m_dossierHistorique = m_dossierDonnees;
+  const QString classe = classe::DossierClasse();
+  // A class folder that is not there (a file server not mounted) is never
+  // created: the files stay where they would be without it.
+  if (classe.isEmpty() || !QFileInfo(classe).isDir() || !TientEnCp1252(classe)) return;
+  commune::Etat().FichierScores = VersCp1252(QDir(classe).filePath(QStringLiteral("ZORB.SCO")));
+  m_dossierHistorique = classe;
+}
+
+bool TMenuForm::ConsigneNote(const QDateTime& moment) {
+  if (m_dossierHistorique.isEmpty()) return false;
+  CalculeNote();
+  const historique::Enregistrement e = fichiers::EnregistrementDuRun(Note(), moment);
+  if (fichiers::AjouteHistorique(m_dossierHistorique, e)) return true;
+  // The class folder failed: the grade is kept in this account's own folder.
+  return m_dossierHistorique != m_dossierDonnees && fichiers::AjouteHistorique(m_dossierDonnees, e);
+}
+
+void TMenuForm::MontreNotesClasse() {
+  // Made when first asked for; it belongs to this window.
+  if (m_notesClasse == nullptr) m_notesClasse = new TEnseignantForm(this);
+  m_notesClasse->Charge(m_dossierHistorique);
+  m_notesClasse->exec();
+}
+
+}  // namespace zorb
