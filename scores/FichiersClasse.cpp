@@ -20,7 +20,7 @@
 #include "common/Commune.h"
 #include "common/Cp1252.h"
 
-namespace zorb::fichiers {
+namespace zorb::partage {
 
 namespace {
 
@@ -197,4 +197,4 @@ std::vector<historique::Enregistrement> LitHistorique(const QString& dossier) {
       std::string_view(contenu->constData(), static_cast<std::size_t>(contenu->size())));
 }
 
-}  // namespace zorb::fichiers
+}  // namespace zorb::partage

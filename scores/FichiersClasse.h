@@ -13,7 +13,7 @@
 class QDateTime;
 class QLockFile;
 
-namespace zorb::fichiers {
+namespace zorb::partage {
 
 // A lock older than this is taken as abandoned, whatever host holds it (a
 // machine that stopped while holding it). A lock of this host whose
@@ -54,4 +54,4 @@ bool AjouteHistorique(const QString& dossier, const historique::Enregistrement& 
 // Every record of the history in `dossier` (the current file only).
 [[nodiscard]] std::vector<historique::Enregistrement> LitHistorique(const QString& dossier);
 
-}  // namespace zorb::fichiers
+}  // namespace zorb::partage

@@ -229,7 +229,7 @@ TEnseignantForm::TEnseignantForm(QWidget* parent) : QDialog(parent) {
 
 void TEnseignantForm::Charge(const QString& dossier) {
   m_dossier = dossier;
-  m_liste = fichiers::LitHistorique(dossier);
+  m_liste = partage::LitHistorique(dossier);
   m_table->setSortingEnabled(false);
   m_modele->removeRows(0, m_modele->rowCount());
   QDate premier;
@@ -389,7 +389,7 @@ bool TEnseignantForm::Exporte(const QString& chemin) const {
   std::string texte;
   for (const auto& e : Affiches()) texte = historique::Ajoute(texte, e);
   if (texte.empty()) texte = std::string(historique::Bom) + historique::EnTete();
-  return fichiers::Remplace(chemin, QByteArray(texte.data(), static_cast<qsizetype>(texte.size())));
+  return partage::Remplace(chemin, QByteArray(texte.data(), static_cast<qsizetype>(texte.size())));
 }
 
 void TEnseignantForm::ExporteClick() {

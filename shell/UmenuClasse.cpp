@@ -27,10 +27,10 @@ void TMenuForm::ChoisitDossierClasse(const QString& dossierDonnees) {
 bool TMenuForm::ConsigneNote(const QDateTime& moment) {
   if (m_dossierHistorique.isEmpty()) return false;
   CalculeNote();
-  const historique::Enregistrement e = fichiers::EnregistrementDuRun(Note(), moment);
-  if (fichiers::AjouteHistorique(m_dossierHistorique, e)) return true;
+  const historique::Enregistrement e = partage::EnregistrementDuRun(Note(), moment);
+  if (partage::AjouteHistorique(m_dossierHistorique, e)) return true;
   // The class folder failed: the grade is kept in this account's own folder.
-  return m_dossierHistorique != m_dossierDonnees && fichiers::AjouteHistorique(m_dossierDonnees, e);
+  return m_dossierHistorique != m_dossierDonnees && partage::AjouteHistorique(m_dossierDonnees, e);
 }
 
 void TMenuForm::MontreNotesClasse() {

@@ -161,7 +161,7 @@ void TestClasse::replacedFilesHaveClassPermissions() {
   QVERIFY(QDir().mkdir(d));
   QCOMPARE(::chmod(QFile::encodeName(d).constData(), dossier), 0);
   const mode_t avant = ::umask(umask);
-  const bool ok = zorb::fichiers::Remplace(d + QStringLiteral("/ZORB.SCO"), "3,11\r\n");
+  const bool ok = zorb::partage::Remplace(d + QStringLiteral("/ZORB.SCO"), "3,11\r\n");
   ::umask(avant);
   QVERIFY(ok);
   QCOMPARE(static_cast<uint>(Mode(d + QStringLiteral("/ZORB.SCO"))), attendu);
@@ -176,8 +176,8 @@ void TestClasse::neverThroughALink() {
   Ecrit(cible, "ne pas toucher");
   const QString lien = d.filePath(QStringLiteral("ZORB-NOTES.csv"));
   QVERIFY(QFile::link(cible, lien));
-  QVERIFY(!zorb::fichiers::Remplace(lien, "x"));
-  QVERIFY(!zorb::fichiers::AjouteHistorique(d.path(), Exemple("DUPONT"), 1000));
+  QVERIFY(!zorb::partage::Remplace(lien, "x"));
+  QVERIFY(!zorb::partage::AjouteHistorique(d.path(), Exemple("DUPONT"), 1000));
   QCOMPARE(Lit(cible), QByteArray("ne pas toucher"));
   QVERIFY(QFileInfo(lien).isSymLink());
 }
@@ -189,20 +189,20 @@ void TestClasse::lockOfAnotherMachineWaitsForItsLimit() {
   PoseVerrou(verrou, ::getpid(), QStringLiteral("un-autre-poste"));
   QElapsedTimer montre;
   montre.start();
-  QVERIFY(zorb::fichiers::AjouteHistorique(d.path(), Exemple("DUPONT"), 1500));
+  QVERIFY(zorb::partage::AjouteHistorique(d.path(), Exemple("DUPONT"), 1500));
   QVERIFY2(montre.elapsed() >= 1400, qPrintable(QString::number(montre.elapsed())));
   QVERIFY(!QFileInfo::exists(verrou));
   // ... but a lock of this machine whose process is gone is taken at once.
   PoseVerrou(verrou, 999999999, QSysInfo::machineHostName());
   montre.restart();
-  QVERIFY(zorb::fichiers::AjouteHistorique(d.path(), Exemple("MARTIN"), 60000));
+  QVERIFY(zorb::partage::AjouteHistorique(d.path(), Exemple("MARTIN"), 60000));
   QVERIFY(montre.elapsed() < 5000);
-  const auto lus = zorb::fichiers::LitHistorique(d.path());
+  const auto lus = zorb::partage::LitHistorique(d.path());
   QCOMPARE(lus.size(), std::size_t{2});
   QCOMPARE(lus[1].Nom, std::string("MARTIN"));
   // A lock that cannot be made (a folder that is not there) fails at once.
-  QVERIFY(!zorb::fichiers::AjouteHistorique(d.filePath(QStringLiteral("absent")), Exemple("DUPONT"),
-                                            60000));
+  QVERIFY(!zorb::partage::AjouteHistorique(d.filePath(QStringLiteral("absent")), Exemple("DUPONT"),
+                                           60000));
 }
 
 void TestClasse::closingUsesTheClassFolder() {
@@ -239,7 +239,7 @@ void TestClasse::closingUsesTheClassFolder() {
   QVERIFY(Lit(classe.filePath(QStringLiteral("ZORB.SCO"))).contains("0,1,DUPONT\r\n"));
   QVERIFY(QFileInfo::exists(programme.filePath(QStringLiteral("ZORB.LOC"))));
   QVERIFY(!QFileInfo::exists(classe.filePath(QStringLiteral("ZORB.LOC"))));
-  const auto lus = zorb::fichiers::LitHistorique(classe.path());
+  const auto lus = zorb::partage::LitHistorique(classe.path());
   QCOMPARE(lus.size(), std::size_t{1});
   QCOMPARE(lus[0].Nom, std::string("DUPONT"));
   QCOMPARE(lus[0].Note, std::string("12.7"));
