@@ -63,7 +63,38 @@ QString CheminHistorique(const QString& dossier) {
       QString::fromLatin1(historique::NomFichier.data(), historique::NomFichier.size()));
 }
 
+// The mode of a new file in a folder: a folder its group may write is a
+// shared one, whose files are the group's; never writable by others.
+mode_t ModePour(const struct stat& dossier) {
+  mode_t mode = 0666 & ~Umask();
+  if ((dossier.st_mode & S_IWGRP) != 0) mode |= 0660;
+  return mode & ~static_cast<mode_t>(S_IWOTH);
+}
+
+// The kernel gives a setgid folder's group on a local disk; a file server
+// may not. Failing here only means that we are not in that group.
+void GroupeDuDossier(int fd, const struct stat& dossier) {
+  struct stat etat {};
+  if ((dossier.st_mode & S_ISGID) != 0 && ::fstat(fd, &etat) == 0 && etat.st_gid != dossier.st_gid)
+    (void)::fchown(fd, static_cast<uid_t>(-1), dossier.st_gid);
+}
+
 }  // namespace
+
+void AjustePermissions(const QString& chemin) {
+  const QFileInfo info(chemin);
+  struct stat dossier {};
+  if (::stat(QFile::encodeName(info.absolutePath()).constData(), &dossier) != 0) return;
+  const int fd = ::open(QFile::encodeName(info.absoluteFilePath()).constData(),
+                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat etat {};
+  if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_uid == ::geteuid()) {
+    (void)::fchmod(fd, ModePour(dossier));
+    GroupeDuDossier(fd, dossier);
+  }
+  ::close(fd);
+}
 
 bool Verrouille(QLockFile& verrou, int limiteMs) {
   verrou.setStaleLockTime(limiteMs);
@@ -125,18 +156,8 @@ bool Remplace(const QString& chemin, const QByteArray& octets) {
   QByteArray modele = dossier + "/." + QFile::encodeName(info.fileName()) + ".XXXXXX";
   const int fd = ::mkostemp(modele.data(), O_CLOEXEC);
   if (fd < 0) return false;
-  mode_t mode = 0666 & ~Umask();
-  // A folder its group may write is a shared one: its files are the group's.
-  if ((etatDossier.st_mode & S_IWGRP) != 0) mode |= 0660;
-  mode &= ~static_cast<mode_t>(S_IWOTH);
-  bool ok = EcritTout(fd, octets) && ::fsync(fd) == 0 && ::fchmod(fd, mode) == 0;
-  if (ok && (etatDossier.st_mode & S_ISGID) != 0) {
-    struct stat etatFichier {};
-    // The kernel gives a setgid folder's group on a local disk; a file
-    // server may not. Failing here only means that we are not in the group.
-    if (::fstat(fd, &etatFichier) == 0 && etatFichier.st_gid != etatDossier.st_gid)
-      (void)::fchown(fd, static_cast<uid_t>(-1), etatDossier.st_gid);
-  }
+  bool ok = EcritTout(fd, octets) && ::fsync(fd) == 0 && ::fchmod(fd, ModePour(etatDossier)) == 0;
+  if (ok) GroupeDuDossier(fd, etatDossier);
   ok = (::close(fd) == 0) && ok;
   ok = ok && ::rename(modele.constData(), cible.constData()) == 0;
   if (!ok) ::unlink(modele.constData());

@@ -39,6 +39,10 @@ bool Verrouille(QLockFile& verrou, int limiteMs = LimiteVerrouMs);
 // False on any failure, the old file then unchanged.
 bool Remplace(const QString& chemin, const QByteArray& octets);
 
+// Gives a file just written by this account the permissions of its folder
+// as Remplace does; failures are ignored (a file of someone else).
+void AjustePermissions(const QString& chemin);
+
 // The record of this run: the run's names and counts, the grade `note`,
 // this machine, this account, the local time `moment`.
 [[nodiscard]] historique::Enregistrement EnregistrementDuRun(const QString& note,

@@ -29,6 +29,8 @@ EConversion::EConversion(std::string_view texte)
 
 EIndice::EIndice() : Exception("Indice de grille hors limites") {}
 
+ETropGrand::ETropGrand() : Exception("Fichier trop grand pour une table") {}
+
 EFileNotFound::EFileNotFound(std::string_view chemin)
     : Exception("Fichier " + std::string(chemin) + " non trouvé") {}
 
@@ -86,7 +88,9 @@ std::string EcritTexte(const Grille& g) {
     for (int c = 0; c < g.Colonnes(); ++c) {
       const std::string& cellule = g.Cellule(c, r);
       if (cellule.empty()) continue;
-      texte += std::to_string(c) + "," + std::to_string(r) + "," + cellule + "\r\n";
+      texte += std::to_string(c) + "," + std::to_string(r) + ",";
+      for (const char ch : cellule) texte += ch == '\r' || ch == '\n' ? ' ' : ch;
+      texte += "\r\n";
     }
   return texte;
 }
@@ -204,7 +208,10 @@ LectureNombre LitNombre(std::string_view texte) {
 }
 
 double ValeurCellule(const Grille& g, int colonne, int ligne) {
-  const std::string& texte = g.Cellule(colonne, ligne);
+  return ValeurTexte(g.Cellule(colonne, ligne), colonne, ligne);
+}
+
+double ValeurTexte(std::string_view texte, int colonne, int ligne) {
   if (texte.empty()) return 0;
   const LectureNombre lu = LitNombre(texte);
   if (lu.positionErreur != 0) throw EErrorInCell(lu.positionErreur, colonne, ligne);
@@ -247,6 +254,26 @@ void TrieGrille(Grille& g, int colonne) {
         }
     }
   }
+}
+
+bool GardeEntreesValides(Grille& g) {
+  const int colScore = g.Colonnes() - 1;
+  bool retiree = false;
+  int libre = 1;
+  for (int r = 1; r < g.Lignes(); ++r) {
+    bool vide = true;
+    for (int c = 0; c < g.Colonnes(); ++c) vide = vide && g.Cellule(c, r).empty();
+    if (vide) continue;
+    const std::string& score = g.Cellule(colScore, r);
+    if (!score.empty() && LitNombre(score).positionErreur != 0) {
+      for (int c = 0; c < g.Colonnes(); ++c) g.FixeCellule(c, r, {});
+      retiree = true;
+      continue;
+    }
+    if (r != libre) g.EchangeLignes(r, libre);
+    ++libre;
+  }
+  return retiree;
 }
 
 void VideEntrees(Grille& g) {

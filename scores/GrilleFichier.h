@@ -54,6 +54,12 @@ public:
   int ligne;
 };
 
+// A file larger than any table: only its beginning was read.
+class ETropGrand final : public Exception {
+public:
+  ETropGrand();
+};
+
 // Counts a file may give; more would only be a damaged file, not a table.
 inline constexpr int MaxColonnes = 100;
 inline constexpr int MaxLignes = 1000;
@@ -87,7 +93,8 @@ private:
 
 // ---- Grid text file --------------------------------------------------------
 
-// The whole file, bytes as written to disk.
+// The whole file, bytes as written to disk. A CR or LF inside a cell is
+// written as a blank: a cell never spreads over two lines.
 [[nodiscard]] std::string EcritTexte(const Grille& g);
 
 // Reads a grid file into g, line by line. The grid is not cleared first; the
@@ -110,7 +117,11 @@ struct LectureNombre {
 // optional exponent; anything left over is an error at its position.
 [[nodiscard]] LectureNombre LitNombre(std::string_view texte);
 
-// An empty cell is 0; throws EErrorInCell when the text is not a number.
+// The value of the text of cell (colonne, ligne): empty is 0; throws
+// EErrorInCell when the text is not a number.
+[[nodiscard]] double ValeurTexte(std::string_view texte, int colonne, int ligne);
+
+// ValeurTexte of the grid's cell.
 [[nodiscard]] double ValeurCellule(const Grille& g, int colonne, int ligne);
 
 // ---- Champions table -------------------------------------------------------------
@@ -124,6 +135,11 @@ struct LectureNombre {
 // Gap sort by the column, highest first; equal values keep their order of
 // the exchange passes (an equal score never jumps above another).
 void TrieGrille(Grille& g, int colonne);
+
+// Removes the entries whose score (last column) is not a number, as a
+// damaged file may hold, and closes the gaps between entries. True when an
+// entry was removed.
+bool GardeEntreesValides(Grille& g);
 
 // Empties every cell below the title row.
 void VideEntrees(Grille& g);

@@ -1,9 +1,7 @@
 #include "scores/ImpGrid.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -19,16 +17,6 @@ namespace {
 constexpr qint64 TailleLueMax = 16 * 1024 * 1024;
 
 }  // namespace
-
-bool EnregistreAtomique(const QString& chemin, const QByteArray& octets) {
-  QSaveFile fichier(chemin);
-  if (!fichier.open(QIODevice::WriteOnly)) return false;
-  if (fichier.write(octets) != octets.size()) {
-    fichier.cancelWriting();
-    return false;
-  }
-  return fichier.commit();
-}
 
 TImpGrid::TImpGrid(QWidget* parent) : QTableWidget(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -120,21 +108,23 @@ void TImpGrid::FixeContenu(const grille::Grille& g) {
     for (int c = 0; c < g.Colonnes(); ++c) SetCells(c, r, VersQString(g.Cellule(c, r)));
 }
 
-void TImpGrid::SaveToFile(const QString& chemin) const {
+fichiers::Resultat TImpGrid::SaveToFile(const QString& chemin) const {
   const std::string texte = grille::EcritTexte(Contenu());
-  (void)EnregistreAtomique(chemin, QByteArray(texte.data(), static_cast<qsizetype>(texte.size())));
+  return fichiers::EcritAtomique(
+      chemin, QByteArrayView(texte.data(), static_cast<qsizetype>(texte.size())));
 }
 
 void TImpGrid::LoadFromFile(const QString& chemin) {
-  QFile fichier(chemin);
-  if (!fichier.open(QIODevice::ReadOnly)) throw EFileNotFound(VersCp1252(chemin));
-  const QByteArray octets = fichier.read(TailleLueMax);
-  fichier.close();
+  const fichiers::Lecture lecture = fichiers::LitBorne(chemin, TailleLueMax);
+  if (!lecture.Lu()) throw EFileNotFound(VersCp1252(chemin));
+  const QByteArray& octets = lecture.octets;
   std::istringstream flux(std::string(octets.constData(), static_cast<std::size_t>(octets.size())));
   grille::Grille g = Contenu();
   try {
     grille::LitTexte(flux, g);
-  } catch (...) {
+    if (lecture.tronque) throw grille::ETropGrand();
+  } catch (const grille::Exception& e) {
+    qCWarning(zorbFichiers) << "damaged scores file:" << chemin << e.what();
     FixeContenu(g);
     throw;
   }
@@ -142,11 +132,7 @@ void TImpGrid::LoadFromFile(const QString& chemin) {
 }
 
 double TImpGrid::CellValue(int colonne, int ligne) const {
-  const std::string texte = VersCp1252(Cells(colonne, ligne));
-  if (texte.empty()) return 0;
-  const grille::LectureNombre lu = grille::LitNombre(texte);
-  if (lu.positionErreur != 0) throw EErrorInCell(lu.positionErreur, colonne, ligne);
-  return lu.valeur;
+  return grille::ValeurTexte(VersCp1252(Cells(colonne, ligne)), colonne, ligne);
 }
 
 void TImpGrid::mousePressEvent(QMouseEvent* event) {

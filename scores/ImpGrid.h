@@ -6,19 +6,14 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include "scores/Fichiers.h"
 #include "scores/GrilleFichier.h"
-
-class QByteArray;
 
 namespace zorb {
 
 // The grid's errors; their messages are code page 1252 (what()).
 using EFileNotFound = grille::EFileNotFound;
 using EErrorInCell = grille::EErrorInCell;
-
-// Replaces the file with the bytes in one step: until the new content is
-// whole on disk the old file stays as it was. False on failure.
-bool EnregistreAtomique(const QString& chemin, const QByteArray& octets);
 
 class TImpGrid : public QTableWidget {
   Q_OBJECT
@@ -46,11 +41,12 @@ public:
   void ApplyHCol();
   void ApplyHRow();
 
-  // Failures are silent: the grid is unchanged, and the file is either the
-  // old one or the new one, never a part of it.
-  void SaveToFile(const QString& chemin) const;
-  // Throws EFileNotFound when the file cannot be opened, grille::EConversion
-  // or grille::EIndice at the first bad line; cells read before stay.
+  // The file is either the old one or the new one, never a part of it; the
+  // result says which.
+  fichiers::Resultat SaveToFile(const QString& chemin) const;
+  // Throws EFileNotFound when the file cannot be opened (or is no regular
+  // file), grille::EConversion or grille::EIndice at the first bad line,
+  // grille::ETropGrand past the read limit; cells read before stay.
   void LoadFromFile(const QString& chemin);
   // Throws EErrorInCell when the text is not a number; an empty cell is 0.
   [[nodiscard]] double CellValue(int colonne, int ligne) const;

@@ -1,7 +1,7 @@
 #include "scores/Uscore.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
@@ -11,12 +11,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QThread>
 #include <QTimer>
 #include <exception>
 
 #include "common/Commune.h"
 #include "controls/Texte.h"
+#include "scores/FichiersClasse.h"
 #include "scores/ImpGrid.h"
 
 namespace zorb {
@@ -51,26 +51,19 @@ public:
 };
 
 // Another copy of the program may be writing the same file: wait for it a
-// while, but a lock that cannot be had (read-only folder, a copy that hangs)
-// never blocks the pupil's work.
-constexpr int AttenteVerrouMs = 10000;
+// short while, but a lock that cannot be had (read-only folder, a copy that
+// hangs, another account's lock) never blocks the pupil's work.
+constexpr int AttenteVerrouMs = 3000;
 constexpr int VerrouPerimeMs = 30000;
 
-// Takes the lock beside the scores file. Polls at a short steady pace: the
-// toolkit's own wait doubles its pauses, which makes a queue of copies wait
-// seconds for a lock held a few milliseconds.
 void Verrouille(QLockFile& verrou) {
   verrou.setStaleLockTime(VerrouPerimeMs);
-  QElapsedTimer attente;
-  attente.start();
-  while (!verrou.tryLock(0)) {
-    if (verrou.error() != QLockFile::LockFailedError || attente.hasExpired(AttenteVerrouMs)) return;
-    QThread::msleep(10);
-  }
+  (void)fichiers::AttendVerrou(verrou, AttenteVerrouMs);
 }
 
-QString Message(const std::exception& e) {
-  return VersQString(e.what());
+bool& ErreurSignalee() {
+  static bool signalee = false;
+  return signalee;
 }
 
 }  // namespace
@@ -140,7 +133,8 @@ TScorForm::TScorForm(QWidget* parent) : QDialog(parent) {
 }
 
 QString TScorForm::Fichier() const {
-  return VersQString(commune::Etat().FichierScores);
+  // A path in the system's own file name encoding, whatever its characters.
+  return QFile::decodeName(QByteArray::fromStdString(commune::Etat().FichierScores));
 }
 
 int TScorForm::ligne_dernier(int colonne) const {
@@ -164,11 +158,14 @@ void TScorForm::Trie_Grille(int colonne) {
 }
 
 void TScorForm::FormActivate() {
+  Reconstruit(Fichier());
+}
+
+void TScorForm::Reconstruit(const QString& chemin) {
   grille::Grille g = m_ImpGrid1->Contenu();
   grille::VideEntrees(g);
   m_ImpGrid1->FixeContenu(g);
 
-  const QString chemin = Fichier();
   if (QFileInfo::exists(chemin)) m_ImpGrid1->LoadFromFile(chemin);
 
   const commune::EtatRun& etat = commune::Etat();
@@ -229,23 +226,54 @@ void TScorForm::ProposeEffacement() {
   grille::Grille g = m_ImpGrid1->Contenu();
   grille::VideEntrees(g);
   m_ImpGrid1->FixeContenu(g);
-  m_ImpGrid1->SaveToFile(Fichier());
+  (void)m_ImpGrid1->SaveToFile(Fichier());
 }
 
 void TScorForm::BitBtn1Click() {
   close();
 }
 
-bool TScorForm::EnregistreEnFermant() {
-  QLockFile verrou(Fichier() + QStringLiteral(".lck"));
-  Verrouille(verrou);
-  try {
-    FormActivate();
-  } catch (const std::exception&) {
-    return false;
+fichiers::Resultat TScorForm::EnregistreDans(const QString& chemin, int limiteVerrouMs) {
+  QLockFile verrou(chemin + QStringLiteral(".lck"));
+  if (limiteVerrouMs <= 0) {
+    Verrouille(verrou);
+  } else if (!partage::Verrouille(verrou, limiteVerrouMs)) {
+    return fichiers::Resultat::Echec(
+        QStringLiteral("Le fichier des scores %1 est verrouillé par un autre poste.").arg(chemin));
   }
-  m_ImpGrid1->SaveToFile(Fichier());
-  return true;
+  grille::Grille g = m_ImpGrid1->Contenu();
+  grille::VideEntrees(g);
+  m_ImpGrid1->FixeContenu(g);
+  bool endommage = false;
+  if (QFileInfo::exists(chemin)) {
+    try {
+      m_ImpGrid1->LoadFromFile(chemin);
+    } catch (const EFileNotFound& e) {
+      // Unreadable is not damaged: the table stays for whoever can read it.
+      return fichiers::Resultat::Echec(VersQString(e.what()));
+    } catch (const grille::Exception&) {
+      endommage = true;  // the entries read before the damage stay
+    }
+  }
+  g = m_ImpGrid1->Contenu();
+  endommage = grille::GardeEntreesValides(g) || endommage;
+  const commune::EtatRun& etat = commune::Etat();
+  grille::EntreEleve(g, etat.NomEleve, etat.PrenomEleve, etat.Score);
+  m_ImpGrid1->FixeContenu(g);
+  // The damaged file is replaced only once a copy of it is kept.
+  if (endommage && fichiers::GardeDeCote(chemin).isEmpty())
+    return fichiers::Resultat::Echec(
+        QStringLiteral("Le fichier des scores %1 est endommagé et n'a pas pu être gardé de côté.")
+            .arg(chemin));
+  const fichiers::Resultat resultat = m_ImpGrid1->SaveToFile(chemin);
+  // Still under the lock: the next copy finds a table that its account may
+  // replace too.
+  if (resultat && limiteVerrouMs > 0) partage::AjustePermissions(chemin);
+  return resultat;
+}
+
+bool TScorForm::EnregistreEnFermant() {
+  return EnregistreDans(Fichier()).ok;
 }
 
 QString TScorForm::RechargeDepuisFichier() {
@@ -254,9 +282,32 @@ QString TScorForm::RechargeDepuisFichier() {
   try {
     m_ImpGrid1->LoadFromFile(chemin);
   } catch (const std::exception& e) {
-    return Message(e);
+    return MessageErreur(e, chemin);
   }
   return {};
+}
+
+QString TScorForm::MessageErreur(const std::exception& erreur, const QString& chemin) {
+  const QString detail = VersQString(erreur.what());
+  if (dynamic_cast<const EFileNotFound*>(&erreur))
+    return QStringLiteral("Le fichier des scores %1 ne peut pas être lu.\n\n%2")
+        .arg(chemin, detail);
+  return QStringLiteral(
+             "Le fichier des scores %1 est endommagé :\n%2\n\nIl sera réparé à la fermeture du "
+             "logiciel ; le fichier endommagé sera gardé à côté, sous le nom %3.endommage-…")
+      .arg(chemin, detail, QFileInfo(chemin).fileName());
+}
+
+void TScorForm::SignaleErreur(QWidget* parent, const QString& message) {
+  if (message.isEmpty() || ErreurSignalee()) return;
+  ErreurSignalee() = true;
+  qCWarning(zorbFichiers) << "scores file error shown:" << message;
+  // Shown once the activation is over, as the toolkit's error box.
+  QTimer::singleShot(0, parent, [parent, message] { MontreErreur(parent, message); });
+}
+
+void TScorForm::OublieErreurSignalee() {
+  ErreurSignalee() = false;
 }
 
 void TScorForm::MontreErreur(QWidget* parent, const QString& message) {
@@ -276,8 +327,7 @@ void TScorForm::showEvent(QShowEvent* event) {
   try {
     FormActivate();
   } catch (const std::exception& e) {
-    // Shown once the window is up, as the toolkit's error box.
-    QTimer::singleShot(0, this, [this, message = Message(e)] { MontreErreur(this, message); });
+    SignaleErreur(this, MessageErreur(e, Fichier()));
   }
 }
 

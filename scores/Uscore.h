@@ -7,6 +7,9 @@
 #include <QDialog>
 #include <QRect>
 #include <QString>
+#include <exception>
+
+#include "scores/Fichiers.h"
 
 class QFrame;
 class QPushButton;
@@ -33,17 +36,32 @@ public:
   void ImpGrid1MouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers etat, int x, int y);
   void BitBtn1Click();
 
-  // The main window's closing sequence: rebuild from the file, enter the
-  // pupil, save. Holds a lock beside the file meanwhile, so that two copies
-  // of the program closing together keep both their entries. Silent; false
-  // when nothing was saved (a file that could not be read is left as it is).
+  // The main window's closing sequence on the table of `chemin`: rebuild
+  // from the file, enter the pupil, save. Holds a lock beside the file
+  // meanwhile, so that two copies of the program closing together keep both
+  // their entries. A damaged file is kept aside beside it, then replaced by
+  // the entries read before the damage plus the pupil; a file that cannot
+  // be read at all is left as it is (failure).
+  // With `limiteVerrouMs` (a class folder shared by other machines), the
+  // lock is waited for up to that limit, past which an abandoned lock is
+  // taken over, and nothing is written without it.
+  fichiers::Resultat EnregistreDans(const QString& chemin, int limiteVerrouMs = 0);
+  // EnregistreDans the scores file of the run; false when nothing was saved.
   bool EnregistreEnFermant();
   // The main window's activation: loads the scores file, if there is one,
   // into the grid without clearing it first. Returns the error message, or
-  // an empty text; shows nothing (see MontreErreur).
+  // an empty text; shows nothing (see SignaleErreur).
   [[nodiscard]] QString RechargeDepuisFichier();
+  // What the pupil reads about an error of the scores file `chemin`: the
+  // file named, and whether the closing will repair it.
+  [[nodiscard]] static QString MessageErreur(const std::exception& erreur, const QString& chemin);
   // The toolkit's error box, titled "Erreur".
   static void MontreErreur(QWidget* parent, const QString& message);
+  // The one place that shows an error of the scores file found while a
+  // window activates: once per run, after the activation is over.
+  static void SignaleErreur(QWidget* parent, const QString& message);
+  // A new run (tests): the next error is shown again.
+  static void OublieErreurSignalee();
 
   // Whether (x, y), in the grid's own coordinates, is in the erase corner of
   // a grid placed at `grille` in its panel.
@@ -58,6 +76,8 @@ protected:
 
 private:
   [[nodiscard]] QString Fichier() const;
+  // FormActivate on the table of `chemin`.
+  void Reconstruit(const QString& chemin);
   void ProposeEffacement();
 
   QFrame* m_Panel1 = nullptr;

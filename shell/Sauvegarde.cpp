@@ -1,13 +1,13 @@
 #include "shell/Sauvegarde.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryFile>
 
@@ -17,11 +17,27 @@ namespace sauvegarde {
 
 namespace {
 
+// The save file holds one line: anything beyond this is not ours.
+constexpr qint64 TailleSauvegardeMax = 4096;
+// The largest scores file worth copying (the table's own read limit).
+constexpr qint64 TailleScoresMax = 16 * 1024 * 1024;
+
 bool Inscriptible(const QString& dossier) {
-  if (!QFileInfo(dossier).isDir() || !zorb::TientEnCp1252(dossier)) return false;
-  // A real attempt: permission bits do not tell about read-only mounts.
+  if (!QFileInfo(dossier).isDir() || DossierSysteme(dossier)) return false;
+  if (::access(QFile::encodeName(dossier).constData(), W_OK | X_OK) != 0) return false;
+  // A real attempt, once at start-up: the superuser passes access() where
+  // nobody can create a file.
   QTemporaryFile essai(dossier + QStringLiteral("/.zorb-XXXXXX"));
   return essai.open();
+}
+
+// The user's table starts from the program folder's one, when there is one.
+void CopieTable(const QString& depuis, const QString& vers) {
+  const QString cible = vers + QStringLiteral("/ZORB.SCO");
+  if (QFileInfo(cible).exists() || QFileInfo(cible).isSymLink()) return;
+  const fichiers::Lecture table =
+      fichiers::LitBorne(depuis + QStringLiteral("/ZORB.SCO"), TailleScoresMax);
+  if (table.Lu() && !table.tronque) (void)fichiers::EcritAtomique(cible, table.octets);
 }
 
 // Removes the time-zone part of a time format (outside quoted text).
@@ -38,9 +54,22 @@ QString SansFuseau(const QString& format) {
 
 }  // namespace
 
+bool DossierSysteme(const QString& dossier) {
+  const QString canonique = QFileInfo(dossier).canonicalFilePath();
+  const QString chemin = canonique.isEmpty() ? QDir::cleanPath(dossier) : canonique;
+  static const char* const Systeme[] = {"/usr",   "/bin",    "/sbin", "/lib", "/lib32",
+                                        "/lib64", "/libx32", "/etc",  "/snap"};
+  for (const char* racine : Systeme) {
+    const QString r = QString::fromLatin1(racine);
+    if (chemin == r || chemin.startsWith(r + QLatin1Char('/'))) return true;
+  }
+  return false;
+}
+
 QString DossierDonnees(const QString& dossierProgramme, const QString& dossierUtilisateur) {
   if (Inscriptible(dossierProgramme)) return dossierProgramme;
   QDir().mkpath(dossierUtilisateur);
+  CopieTable(dossierProgramme, dossierUtilisateur);
   return dossierUtilisateur;
 }
 
@@ -53,17 +82,15 @@ QString TexteDateHeure(const QDateTime& moment, const QLocale& locale) {
   return texte;
 }
 
-bool EcritLignes(const QString& chemin, const std::string& lignes) {
-  QSaveFile fichier(chemin);
-  if (!fichier.open(QIODevice::WriteOnly)) return false;
-  fichier.write(lignes.data(), static_cast<qint64>(lignes.size()));
-  return fichier.commit();
+fichiers::Resultat EcritLignes(const QString& chemin, const std::string& lignes) {
+  return fichiers::EcritAtomique(
+      chemin, QByteArrayView(lignes.data(), static_cast<qsizetype>(lignes.size())));
 }
 
 std::optional<QStringList> LitLignes(const QString& chemin) {
-  QFile fichier(chemin);
-  if (!fichier.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray contenu = fichier.readAll();
+  const fichiers::Lecture lecture = fichiers::LitBorne(chemin, TailleSauvegardeMax);
+  if (!lecture.Lu()) return std::nullopt;
+  const QByteArray& contenu = lecture.octets;
   QStringList lignes = zorb::VersQString(std::string_view(contenu.constData(),
                                                           static_cast<std::size_t>(contenu.size())))
                            .split(QStringLiteral("\n"));

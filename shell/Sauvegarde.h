@@ -8,13 +8,21 @@
 #include <optional>
 #include <string>
 
+#include "scores/Fichiers.h"
+
 class QDateTime;
 class QLocale;
 
 namespace sauvegarde {
 
-// `dossierProgramme` when a file can be created in it and its path fits in
-// code page 1252; otherwise `dossierUtilisateur`, created when missing.
+// Whether the program file's folder belongs to the system (/usr/bin and
+// the like): the program never writes there, even when run by the superuser.
+[[nodiscard]] bool DossierSysteme(const QString& dossier);
+
+// Where the run's files live, decided once at start-up: `dossierProgramme`
+// when it is a folder that may be written and is not a system folder;
+// otherwise `dossierUtilisateur`, created when missing, whose table starts as
+// a copy of the program folder's one when the user has none yet.
 [[nodiscard]] QString DossierDonnees(const QString& dossierProgramme,
                                      const QString& dossierUtilisateur);
 
@@ -23,10 +31,11 @@ namespace sauvegarde {
 [[nodiscard]] QString TexteDateHeure(const QDateTime& moment, const QLocale& locale);
 
 // Replaces the file with `lignes` (code page 1252), each ended by CR LF; the
-// file is replaced whole or not at all. False on failure.
-bool EcritLignes(const QString& chemin, const std::string& lignes);
+// file is replaced whole or not at all, and the result says which.
+fichiers::Resultat EcritLignes(const QString& chemin, const std::string& lignes);
 
-// The file's lines decoded from code page 1252; empty when it cannot be read.
+// The save file's line (its first kilobytes at most) decoded from code page
+// 1252; empty when it cannot be read or is no regular file.
 [[nodiscard]] std::optional<QStringList> LitLignes(const QString& chemin);
 
 }  // namespace sauvegarde

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -21,7 +22,6 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QSvgRenderer>
-#include <QTimer>
 #include <QUrl>
 
 #include "common/Commune.h"
@@ -63,7 +63,8 @@ constexpr Places Conception;
 const QColor CouleurFenetre{255, 194, 166};
 const QString TitreConfirmation = QStringLiteral("Confirmation");
 const QString AdresseCatalogue = QStringLiteral("https://www.zorb-logiciels.fr/catalogue");
-constexpr int IntervalleTimer = 200;
+const QString NomScores = QStringLiteral("ZORB.SCO");
+const QString NomSauvegarde = QStringLiteral("ZORB.LOC");
 
 TScorForm* Champions() {
   return qobject_cast<TScorForm*>(fenetres().ScorForm);
@@ -73,11 +74,6 @@ TScorForm* Champions() {
 QString RechargeChampions() {
   TScorForm* champions = Champions();
   return champions ? champions->RechargeDepuisFichier() : QString();
-}
-
-// Enters the pupil's result into the champions table and saves it; silent.
-void EnregistreChampions() {
-  if (TScorForm* champions = Champions()) champions->EnregistreEnFermant();
 }
 
 QFont Police(const QString& famille, int pixels) {
@@ -236,7 +232,9 @@ Disposition Dispose(QSize client, QSize tuile1, QSize tuile2) {
 }  // namespace menu
 
 TMenuForm::TMenuForm(QWidget* parent)
-    : QMainWindow(parent), m_dossierProgramme(QCoreApplication::applicationDirPath()) {
+    : QMainWindow(parent),
+      m_dossierUtilisateur(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) {
+  setDossierProgramme(QCoreApplication::applicationDirPath());
   setObjectName(QStringLiteral("MenuForm"));
   // A title bar without system menu: the window closes with its button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -255,10 +253,7 @@ TMenuForm::TMenuForm(QWidget* parent)
   auto* notes = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F4), this);
   connect(notes, &QShortcut::activated, this, &TMenuForm::MontreNotesClasse);
 
-  m_Timer1 = new QTimer(this);
-  m_Timer1->setInterval(IntervalleTimer);
-  connect(m_Timer1, &QTimer::timeout, this, &TMenuForm::Timer1Timer);
-  m_Timer1->start();
+  Timer1Timer();
 
   const QSize conception = menu::TailleConception + QSize(0, menuBar()->sizeHint().height());
   resize(conception);
@@ -417,9 +412,22 @@ bool TMenuForm::Identifie() const {
   return !(etat.NomEleve + etat.PrenomEleve).empty();
 }
 
+void TMenuForm::setDossierProgramme(const QString& dossier) {
+  m_dossierProgramme = dossier;
+  m_dossierDonnees = sauvegarde::DossierDonnees(m_dossierProgramme, m_dossierUtilisateur);
+  commune::Etat().FichierScores =
+      QFile::encodeName(m_dossierDonnees + QLatin1Char('/') + NomScores).toStdString();
+  m_FichierSauvegarde = m_dossierDonnees + QLatin1Char('/') + NomSauvegarde;
+}
+
 bool TMenuForm::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) FormActivate();
   return QMainWindow::event(event);
+}
+
+void TMenuForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && !m_ferme) Timer1Timer();
 }
 
 bool TMenuForm::eventFilter(QObject* objet, QEvent* event) {
@@ -455,22 +463,12 @@ void TMenuForm::FormActivate() {
     m_BitBtn1->setEnabled(true);
     m_BitBtn1->setFocus(Qt::ActiveWindowFocusReason);
   }
-  const QString dossier =
-      sauvegarde::DossierDonnees(
-          m_dossierProgramme, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) +
-      QLatin1Char('/');
-  commune::Etat().FichierScores = VersCp1252(dossier + QStringLiteral("ZORB.SCO"));
-  m_FichierSauvegarde = dossier + QStringLiteral("ZORB.LOC");
-  ChoisitDossierClasse(dossier);
-  // A scores file that cannot be read is reported once: the box closing
-  // activates this window again, which must not report it again.
-  const QString erreur = RechargeChampions();
-  if (!erreur.isEmpty() && !m_erreurMontree) {
-    m_erreurMontree = true;
-    QTimer::singleShot(0, this, [this, erreur] { TScorForm::MontreErreur(this, erreur); });
-  } else {
-    m_erreurMontree = false;
-  }
+  // The paths were decided at start-up. A scores file that cannot be read
+  // is reported once per run: the box closing activates this window again.
+  commune::Etat().FichierScores =
+      QFile::encodeName(m_dossierDonnees + QLatin1Char('/') + NomScores).toStdString();
+  ChoisitDossierClasse();
+  TScorForm::SignaleErreur(this, RechargeChampions());
   setWindowTitle(VersQString(rapport::DecodeTitre(rapport::TitreBrouille())));
 }
 
@@ -584,13 +582,31 @@ void TMenuForm::MontreSauvegarde() {
   m_WinPanel1->raise();
 }
 
-void TMenuForm::EcritSauvegarde(const QDateTime& moment) {
+bool TMenuForm::EcritSauvegarde(const QDateTime& moment) {
   CalculeNote();
   const std::string ligne = rapport::LigneSauvegarde(
       commune::Etat(), VersCp1252(sauvegarde::TexteDateHeure(moment, QLocale())));
   m_ListBox1->clear();
   m_ListBox1->addItem(VersQString(ligne));
-  sauvegarde::EcritLignes(m_FichierSauvegarde, ligne + "\r\n");
+  if (sauvegarde::EcritLignes(m_FichierSauvegarde, ligne + "\r\n")) return true;
+  // Not where it belongs: in the user's own folder rather than nowhere.
+  const QString secours = m_dossierUtilisateur + QLatin1Char('/') + NomSauvegarde;
+  if (secours == m_FichierSauvegarde || !QDir().mkpath(m_dossierUtilisateur)) return false;
+  return sauvegarde::EcritLignes(secours, ligne + "\r\n").ok;
+}
+
+bool TMenuForm::EnregistreChampions() {
+  TScorForm* champions = Champions();
+  if (!champions) return true;
+  const QString fichier =
+      QFile::decodeName(QByteArray::fromStdString(commune::Etat().FichierScores));
+  if (champions->EnregistreDans(fichier, LimiteVerrouScores())) return true;
+  // Only a pupil's entry is worth a second place.
+  const commune::EtatRun& etat = commune::Etat();
+  if (etat.NomEleve.empty() || etat.Score == 0) return true;
+  const QString secours = m_dossierUtilisateur + QLatin1Char('/') + NomScores;
+  if (secours == fichier || !QDir().mkpath(m_dossierUtilisateur)) return false;
+  return champions->EnregistreDans(secours).ok;
 }
 
 bool TMenuForm::FormCloseQuery() {
@@ -615,15 +631,31 @@ void TMenuForm::closeEvent(QCloseEvent* event) {
 
 void TMenuForm::FormClose() {
   m_ferme = true;
-  m_Timer1->stop();
   const bool note = commune::Etat().NbExercices > 0;
+  bool noteGardee = true;
   if (note) {
     const QDateTime maintenant = QDateTime::currentDateTime();
-    EcritSauvegarde(maintenant);
-    ConsigneNote(maintenant);
+    noteGardee = EcritSauvegarde(maintenant);
+    // The teacher's history of grades counts as the grade kept too.
+    noteGardee = ConsigneNote(maintenant) && noteGardee;
   }
   // Enters the pupil's result into the champions table and saves it.
-  EnregistreChampions();
+  const bool scoreGarde = EnregistreChampions();
+  if (!noteGardee || !scoreGarde) {
+    // Never a silent loss: the pupil or the teacher can still note it down.
+    const QString eleve = VersQString(commune::Etat().NomEleve) + QLatin1Char(' ') +
+                          VersQString(commune::Etat().PrenomEleve);
+    QString perdu;
+    if (!noteGardee && !scoreGarde)
+      perdu = QStringLiteral("La note et le score de %1 n'ont pas pu être enregistrés");
+    else if (!noteGardee)
+      perdu = QStringLiteral("La note de %1 n'a pas pu être enregistrée");
+    else
+      perdu = QStringLiteral("Le score de %1 n'a pas pu être enregistré");
+    Boites::Erreur(this, perdu.arg(eleve) +
+                             QStringLiteral(", ni dans le dossier du logiciel, ni dans le dossier "
+                                            "de l'utilisateur."));
+  }
   emit Fermee();
 }
 

@@ -19,7 +19,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTimer;
 
 namespace surlignage {
 class SurligneFocus;
@@ -70,12 +69,14 @@ public:
   // Ctrl+F3 and Ctrl+Shift+F3.
   void MontreRapport();
   void MontreSauvegarde();
-  // Replaces the save file with the pupil's line, dated `moment`; silent.
-  void EcritSauvegarde(const QDateTime& moment);
+  // Replaces the save file with the pupil's line, dated `moment`; when that
+  // fails, writes it in the user's data folder. False when neither worked.
+  bool EcritSauvegarde(const QDateTime& moment);
 
   // The folder of the program file, where the run's files live when it can
-  // be written (tests place it elsewhere).
-  void setDossierProgramme(const QString& dossier) { m_dossierProgramme = dossier; }
+  // be written (tests place it elsewhere). Decides the data folder.
+  void setDossierProgramme(const QString& dossier);
+  [[nodiscard]] QString DossierDonnees() const { return m_dossierDonnees; }
 
   // Ctrl+Shift+F4: the teacher's window on the history of grades.
   void MontreNotesClasse();
@@ -94,6 +95,7 @@ signals:
 
 protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* objet, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -110,12 +112,15 @@ private:
   void Aide1Click();
   void Scores1Click();
   void Apropos2Click();
+  // What the former 200 ms timer did, now at each change of activation.
   void Timer1Timer();
+  bool EnregistreChampions();
   void Label9Click();
   void FormResize();
   bool FormCloseQuery();
   void FormClose();
-  void ChoisitDossierClasse(const QString& dossierDonnees);
+  void ChoisitDossierClasse();
+  [[nodiscard]] int LimiteVerrouScores() const;
 
   QFrame* m_Panel2 = nullptr;
   menu::ImageFond* m_Image1 = nullptr;
@@ -132,18 +137,17 @@ private:
   TWinPanel* m_WinPanel1 = nullptr;
   QListWidget* m_ListBox1 = nullptr;
   QList<QAction*> m_entrees;
-  QTimer* m_Timer1 = nullptr;
   surlignage::SurligneFocus* m_surlignage = nullptr;
 
   QString m_dossierProgramme;
+  QString m_dossierUtilisateur;
+  QString m_dossierDonnees;
   QString m_Note;
   QString m_FichierSauvegarde = QStringLiteral("ZORB.LOC");
-  QString m_dossierDonnees;
   QString m_dossierHistorique;
   TEnseignantForm* m_notesClasse = nullptr;
   bool m_termine = false;
   bool m_ferme = false;
-  bool m_erreurMontree = false;
   bool m_fermerAvaitFocus = false;
 };
 

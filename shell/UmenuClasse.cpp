@@ -2,6 +2,7 @@
 // the record of each run in the history of grades, and the teacher's window.
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "common/Commune.h"
@@ -13,15 +14,21 @@
 
 namespace zorb {
 
-void TMenuForm::ChoisitDossierClasse(const QString& dossierDonnees) {
-  m_dossierDonnees = QDir::cleanPath(dossierDonnees);
+void TMenuForm::ChoisitDossierClasse() {
   m_dossierHistorique = m_dossierDonnees;
   const QString classe = classe::DossierClasse();
   // A class folder that is not there (a file server not mounted) is never
   // created: the files stay where they would be without it.
-  if (classe.isEmpty() || !QFileInfo(classe).isDir() || !TientEnCp1252(classe)) return;
-  commune::Etat().FichierScores = VersCp1252(QDir(classe).filePath(QStringLiteral("ZORB.SCO")));
+  if (classe.isEmpty() || !QFileInfo(classe).isDir()) return;
+  commune::Etat().FichierScores =
+      QFile::encodeName(QDir(classe).filePath(QStringLiteral("ZORB.SCO"))).toStdString();
   m_dossierHistorique = classe;
+}
+
+int TMenuForm::LimiteVerrouScores() const {
+  // Shared by other machines: their locks are waited for as long as the
+  // class folder's rules say.
+  return m_dossierHistorique != m_dossierDonnees ? partage::LimiteVerrouMs : 0;
 }
 
 bool TMenuForm::ConsigneNote(const QDateTime& moment) {

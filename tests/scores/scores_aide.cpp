@@ -7,6 +7,7 @@
 //                                 the main window's closing sequence of the
 //                                 champions table for that pupil.
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include "common/Commune.h"
 #include "controls/Texte.h"
+#include "scores/Fichiers.h"
 #include "scores/ImpGrid.h"
 #include "scores/Uscore.h"
 
@@ -28,7 +30,7 @@ int Enregistre(const QString& fichier) {
   const std::string texte = grille::EcritTexte(g);
   const QByteArray octets(texte.data(), static_cast<qsizetype>(texte.size()));
   for (int tour = 0;; ++tour) {
-    (void)zorb::EnregistreAtomique(fichier, octets);
+    (void)fichiers::EcritAtomique(fichier, octets);
     if (tour == 0) {
       std::puts("pret");
       std::fflush(stdout);
@@ -37,7 +39,7 @@ int Enregistre(const QString& fichier) {
 }
 
 int Ferme(const QString& fichier, const QString& nom, int score, const QString& depart) {
-  commune::Etat().FichierScores = zorb::VersCp1252(fichier);
+  commune::Etat().FichierScores = QFile::encodeName(fichier).toStdString();
   commune::Etat().NomEleve = zorb::VersCp1252(nom);
   commune::Etat().PrenomEleve = "Marie";
   commune::Etat().Score = score;

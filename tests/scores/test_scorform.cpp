@@ -1,6 +1,7 @@
 // The champions window and its grid, offscreen.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -81,7 +82,8 @@ private slots:
     commune::ReinitialiseEtat();
     m_fichier = m_dir.filePath(QStringLiteral("ZORB.SCO"));
     QFile::remove(m_fichier);
-    commune::Etat().FichierScores = zorb::VersCp1252(m_fichier);
+    commune::Etat().FichierScores = QFile::encodeName(m_fichier).toStdString();
+    TScorForm::OublieErreurSignalee();
   }
 
   void grilleTitresEtFichier() {
@@ -166,25 +168,71 @@ private slots:
     QCOMPARE(f.RechargeDepuisFichier(), QString());
     QCOMPARE(f.ImpGrid1()->Cells(0, 5), QStringLiteral("garde"));
 
-    // A file that cannot be read whole is neither overwritten nor lost.
+    // A damaged file is healed at closing: the rows read before the damage
+    // plus the pupil; the damaged bytes are kept aside, never replaced by a
+    // later copy.
     const QByteArray abime("3,11\r\n0,1,A\r\n2,1,20\r\nx,2,B\r\n0,3,C\r\n");
-    EcritOctets(m_fichier, abime);
-    QCOMPARE(f.RechargeDepuisFichier(),
-             QStringLiteral("'x' n'est pas une valeur entière correcte"));
+    for (int fois = 1; fois <= 2; ++fois) {
+      EcritOctets(m_fichier, abime);
+      const QString erreur = f.RechargeDepuisFichier();
+      QVERIFY2(erreur.contains(m_fichier) && erreur.contains(QStringLiteral("endommagé")) &&
+                   erreur.contains(QStringLiteral("réparé à la fermeture")) &&
+                   erreur.contains(QStringLiteral("'x' n'est pas une valeur entière correcte")),
+               qPrintable(erreur));
+      QVERIFY(f.EnregistreEnFermant());
+      QCOMPARE(LitOctets(m_fichier),
+               QByteArray("3,11\r\n0,0,          Nom\r\n1,0,        Pr\xE9nom\r\n2,0,      "
+                          "Score\r\n0,1,A\r\n2,1,20\r\n0,2,DUPONT\r\n1,2,Marie\r\n2,2,15\r\n"));
+      const QStringList gardes =
+          QDir(m_dir.path())
+              .entryList({QStringLiteral("ZORB.SCO.endommage-*")}, QDir::Files, QDir::Name);
+      QCOMPARE(gardes.size(), fois);
+      for (const QString& garde : gardes) QCOMPARE(LitOctets(m_dir.filePath(garde)), abime);
+    }
+
+    // A score that is not a number drops that entry only, and is kept aside.
+    for (const QString& garde : QDir(m_dir.path()).entryList({QStringLiteral("ZORB.SCO.*")}))
+      QFile::remove(m_dir.filePath(garde));
+    EcritOctets(m_fichier, "3,11\r\n0,1,A\r\n2,1,2x\r\n0,2,B\r\n2,2,7\r\n");
+    QVERIFY(f.EnregistreEnFermant());
+    QVERIFY(
+        LitOctets(m_fichier).endsWith("0,1,DUPONT\r\n1,1,Marie\r\n2,1,15\r\n0,2,B\r\n2,2,7\r\n"));
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("ZORB.SCO.endommage-*")}).size(), 1);
+
+    // A file that cannot be read at all is not damaged: it stays as it is.
+    QFile::remove(m_fichier);
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("ZORB.SCO")));
     QVERIFY(!f.EnregistreEnFermant());
-    QCOMPARE(LitOctets(m_fichier), abime);
+    QVERIFY(QFileInfo(m_fichier).isDir());
+    QVERIFY(QDir(m_dir.path()).rmdir(QStringLiteral("ZORB.SCO")));
   }
 
-  void fichierAbimeMontreLErreurEtGardeLeDebut() {
+  void fichierAbimeMontreLErreurUneFoisEtGardeLeDebut() {
     EcritOctets(m_fichier, "3,11\r\n0,1,A\r\n2,1,20\r\n0,40,B\r\n");
     TScorForm f;
-    Reponse vue;
-    RepondA(QStringLiteral("OK"), &vue);
+    int boites = 0;
+    QString texte;
+    QTimer veille;
+    connect(&veille, &QTimer::timeout, [&] {
+      if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ++boites;
+        texte = boite->text();
+        QCOMPARE(boite->windowTitle(), QStringLiteral("Erreur"));
+        boite->buttons().first()->click();
+      }
+    });
+    veille.start(20);
     f.show();
-    QTRY_COMPARE(vue.titre, QStringLiteral("Erreur"));
-    QCOMPARE(vue.texte, QStringLiteral("Indice de grille hors limites"));
+    QTRY_COMPARE(boites, 1);
+    QVERIFY(texte.contains(QStringLiteral("Indice de grille hors limites")));
+    QVERIFY(texte.contains(m_fichier));
     QCOMPARE(f.ImpGrid1()->Cells(0, 1), QStringLiteral("A"));
     QCOMPARE(f.ImpGrid1()->Cells(2, 1), QStringLiteral("20"));
+    // Shown again in the same run: the table, not the box.
+    f.hide();
+    f.show();
+    QTest::qWait(200);
+    QCOMPARE(boites, 1);
   }
 
   void gesteDEffacement_data() {

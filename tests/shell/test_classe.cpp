@@ -209,6 +209,8 @@ void TestClasse::closingUsesTheClassFolder() {
   QTemporaryDir programme;
   QTemporaryDir classe;
   qputenv(zorb::classe::VariableEnvironnement, QFile::encodeName(classe.path()));
+  QCOMPARE(::chmod(QFile::encodeName(classe.path()).constData(), 02770), 0);
+  const mode_t umaskAvant = ::umask(022);
   commune::ReinitialiseEtat();
   zorb::fenetres().ScorForm = new zorb::TScorForm();
   {
@@ -235,7 +237,11 @@ void TestClasse::closingUsesTheClassFolder() {
     QVERIFY(fenetre.close());
     QCOMPARE(fenetre.DossierHistorique(), QDir::cleanPath(classe.path()));
   }
-  // The table and the history are the class's; the save file stays here.
+  ::umask(umaskAvant);
+  // The table and the history are the class's, and its group may replace
+  // them; the save file stays here.
+  QCOMPARE(static_cast<uint>(Mode(classe.filePath(QStringLiteral("ZORB.SCO")))), 0664u);
+  QCOMPARE(static_cast<uint>(Mode(classe.filePath(QStringLiteral("ZORB-NOTES.csv")))), 0664u);
   QVERIFY(Lit(classe.filePath(QStringLiteral("ZORB.SCO"))).contains("0,1,DUPONT\r\n"));
   QVERIFY(QFileInfo::exists(programme.filePath(QStringLiteral("ZORB.LOC"))));
   QVERIFY(!QFileInfo::exists(classe.filePath(QStringLiteral("ZORB.LOC"))));

@@ -82,6 +82,7 @@ private:
 void TestShell::init() {
   QStandardPaths::setTestModeEnabled(true);
   commune::ReinitialiseEtat();
+  zorb::TScorForm::OublieErreurSignalee();
 }
 
 std::unique_ptr<zorb::TMenuForm> TestShell::NouvelleFenetre() {
