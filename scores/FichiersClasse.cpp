@@ -98,13 +98,17 @@ void AjustePermissions(const QString& chemin) {
 
 bool Verrouille(QLockFile& verrou, int limiteMs) {
   verrou.setStaleLockTime(limiteMs);
+  const QString nom = verrou.fileName();
   QElapsedTimer attente;
   attente.start();
   // Past the limit the toolkit takes the abandoned lock over; a little more
   // leaves room for the clocks of two machines to differ.
   const qint64 maximum = static_cast<qint64>(limiteMs) + 5000;
   while (!verrou.tryLock(0)) {
-    if (verrou.error() != QLockFile::LockFailedError || attente.hasExpired(maximum)) return false;
+    // A network filesystem may report a lock file that exists as some other
+    // error than "exists": held all the same.
+    const bool tenu = verrou.error() == QLockFile::LockFailedError || QFileInfo::exists(nom);
+    if (!tenu || attente.hasExpired(maximum)) return false;
     if (QCoreApplication::instance() != nullptr)
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
     QThread::msleep(15);
