@@ -37,11 +37,12 @@ int Ferme(const QString& dossier, const QString& nom, int score, const QString& 
       champions.EnregistreDans(QDir(dossier).filePath(QStringLiteral("ZORB.SCO")), limiteMs);
   const bool scores = resultat.ok;
   const bool historique = zorb::partage::AjouteHistorique(
-      dossier, zorb::partage::EnregistrementDuRun(QStringLiteral("20.0"),
-                                                  QDateTime::currentDateTime()),
+      dossier,
+      zorb::partage::EnregistrementDuRun(QStringLiteral("20.0"), QDateTime::currentDateTime()),
       limiteMs);
   if (!scores)
-    std::fprintf(stderr, "%s: scores not saved: %s\n", qPrintable(nom), qPrintable(resultat.erreur));
+    std::fprintf(stderr, "%s: scores not saved: %s\n", qPrintable(nom),
+                 qPrintable(resultat.erreur));
   if (!historique) std::fprintf(stderr, "%s: history not saved\n", qPrintable(nom));
   return scores && historique ? 0 : 1;
 }
