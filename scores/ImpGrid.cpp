@@ -18,57 +18,98 @@ constexpr qint64 TailleLueMax = 16 * 1024 * 1024;
 
 }  // namespace
 
-TImpGrid::TImpGrid(QWidget* parent) : QTableWidget(parent) {
+ModeleGrille::ModeleGrille(QObject* parent) : QAbstractTableModel(parent) {}
+
+int ModeleGrille::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : m_grille.Lignes();
+}
+
+int ModeleGrille::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : m_grille.Colonnes();
+}
+
+QVariant ModeleGrille::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || !m_grille.Contient(index.column(), index.row())) return {};
+  if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+    const std::string& texte = m_grille.Cellule(index.column(), index.row());
+    if (texte.empty()) return {};
+    return VersQString(texte);
+  }
+  if (role == Qt::BackgroundRole && index.row() < m_lignesFixes) return m_fondFixe;
+  return {};
+}
+
+Qt::ItemFlags ModeleGrille::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  if (index.row() < m_lignesFixes) return Qt::ItemIsEnabled;
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void ModeleGrille::FixeGrille(const grille::Grille& g) {
+  if (g.Colonnes() == m_grille.Colonnes() && g.Lignes() == m_grille.Lignes()) {
+    m_grille = g;
+    if (g.Lignes() > 0 && g.Colonnes() > 0)
+      emit dataChanged(index(0, 0), index(g.Lignes() - 1, g.Colonnes() - 1));
+    return;
+  }
+  beginResetModel();
+  m_grille = g;
+  endResetModel();
+}
+
+void ModeleGrille::Redimensionne(int colonnes, int lignes) {
+  if (colonnes == m_grille.Colonnes() && lignes == m_grille.Lignes()) return;
+  beginResetModel();
+  if (colonnes < 1 || lignes < 1)
+    m_grille = grille::Grille();
+  else
+    m_grille.Redimensionne(colonnes, lignes);
+  endResetModel();
+}
+
+void ModeleGrille::FixeCellule(int colonne, int ligne, const QString& texte) {
+  m_grille.FixeCellule(colonne, ligne, VersCp1252(texte));
+  const QModelIndex cellule = index(ligne, colonne);
+  emit dataChanged(cellule, cellule);
+}
+
+void ModeleGrille::FixeLignesFixes(int lignes, const QBrush& fond) {
+  m_lignesFixes = lignes;
+  m_fondFixe = fond;
+  if (m_grille.Lignes() > 0 && m_grille.Colonnes() > 0)
+    emit dataChanged(index(0, 0), index(m_grille.Lignes() - 1, m_grille.Colonnes() - 1));
+}
+
+TImpGrid::TImpGrid(QWidget* parent) : QTableView(parent), m_modele(new ModeleGrille(this)) {
+  setModel(m_modele);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setTabKeyNavigation(false);
 }
 
 void TImpGrid::SetColCount(int colonnes) {
-  setColumnCount(colonnes);
+  m_modele->Redimensionne(colonnes, std::max(RowCount(), colonnes < 1 ? 0 : 1));
 }
 
 void TImpGrid::SetRowCount(int lignes) {
-  const int avant = rowCount();
-  setRowCount(lignes);
-  for (int r = avant; r < std::min(lignes, m_fixedRows); ++r)
-    for (int c = 0; c < columnCount(); ++c)
-      if (QTableWidgetItem* it = item(r, c)) StyleCellule(it, r);
+  m_modele->Redimensionne(std::max(ColCount(), lignes < 1 ? 0 : 1), lignes);
 }
 
 void TImpGrid::SetFixedRows(int lignes) {
-  m_fixedRows = lignes;
-  for (int r = 0; r < rowCount(); ++r)
-    for (int c = 0; c < columnCount(); ++c)
-      if (QTableWidgetItem* it = item(r, c)) StyleCellule(it, r);
+  m_modele->FixeLignesFixes(lignes, palette().button());
 }
 
-void TImpGrid::StyleCellule(QTableWidgetItem* it, int ligne) const {
-  if (ligne < m_fixedRows) {
-    it->setFlags(Qt::ItemIsEnabled);
-    it->setBackground(palette().button());
-  } else {
-    it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    it->setBackground(QBrush());
-  }
+void TImpGrid::setCurrentCell(int ligne, int colonne) {
+  setCurrentIndex(m_modele->index(ligne, colonne));
 }
 
 QString TImpGrid::Cells(int colonne, int ligne) const {
-  const QTableWidgetItem* it = item(ligne, colonne);
-  return it ? it->text() : QString();
+  if (!m_modele->Grille().Contient(colonne, ligne)) return {};
+  return VersQString(m_modele->Grille().Cellule(colonne, ligne));
 }
 
 void TImpGrid::SetCells(int colonne, int ligne, const QString& texte) {
-  if (colonne < 0 || colonne >= columnCount() || ligne < 0 || ligne >= rowCount())
-    throw grille::EIndice();
-  if (QTableWidgetItem* it = item(ligne, colonne)) {
-    it->setText(texte);
-    return;
-  }
-  if (texte.isEmpty()) return;
-  auto* it = new QTableWidgetItem(texte);
-  StyleCellule(it, ligne);
-  setItem(ligne, colonne, it);
+  m_modele->FixeCellule(colonne, ligne, texte);
 }
 
 void TImpGrid::SetHCol(const QStringList& lignes) {
@@ -84,28 +125,18 @@ void TImpGrid::SetHRow(const QStringList& lignes) {
 }
 
 void TImpGrid::ApplyHCol() {
-  if (rowCount() < 1) return;
-  for (int c = 0; c < columnCount(); ++c) SetCells(c, 0, c < m_hCol.size() ? m_hCol[c] : QString());
+  if (RowCount() < 1) return;
+  for (int c = 0; c < ColCount(); ++c) SetCells(c, 0, c < m_hCol.size() ? m_hCol[c] : QString());
 }
 
 void TImpGrid::ApplyHRow() {
-  if (rowCount() < 2 || columnCount() < 1) return;
-  for (int r = 1; r < rowCount(); ++r)
+  if (RowCount() < 2 || ColCount() < 1) return;
+  for (int r = 1; r < RowCount(); ++r)
     SetCells(0, r, r - 1 < m_hRow.size() ? m_hRow[r - 1] : QString());
 }
 
-grille::Grille TImpGrid::Contenu() const {
-  grille::Grille g(std::max(columnCount(), 1), std::max(rowCount(), 1));
-  for (int r = 0; r < rowCount(); ++r)
-    for (int c = 0; c < columnCount(); ++c) g.FixeCellule(c, r, VersCp1252(Cells(c, r)));
-  return g;
-}
-
 void TImpGrid::FixeContenu(const grille::Grille& g) {
-  if (g.Colonnes() != columnCount()) SetColCount(g.Colonnes());
-  if (g.Lignes() != rowCount()) SetRowCount(g.Lignes());
-  for (int r = 0; r < g.Lignes(); ++r)
-    for (int c = 0; c < g.Colonnes(); ++c) SetCells(c, r, VersQString(g.Cellule(c, r)));
+  m_modele->FixeGrille(g);
 }
 
 fichiers::Resultat TImpGrid::SaveToFile(const QString& chemin) const {
@@ -141,27 +172,27 @@ void TImpGrid::mousePressEvent(QMouseEvent* event) {
   const Qt::MouseButton bouton = event->button();
   const Qt::KeyboardModifiers etat = event->modifiers();
   const QModelIndex cible = indexAt(event->position().toPoint());
-  if (cible.isValid() && cible.row() < m_fixedRows) {
+  if (cible.isValid() && cible.row() < FixedRows()) {
     // A title is not a cell one can pick: only the focus comes.
     setFocus(Qt::MouseFocusReason);
     event->accept();
   } else {
-    QTableWidget::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
   }
   emit MouseDown(bouton, etat, p.x(), p.y());
 }
 
 QModelIndex TImpGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-  const QModelIndex cible = QTableWidget::moveCursor(action, modifiers);
-  if (!cible.isValid() || cible.row() >= m_fixedRows || rowCount() <= m_fixedRows) return cible;
-  return model()->index(m_fixedRows, cible.column());
+  const QModelIndex cible = QTableView::moveCursor(action, modifiers);
+  if (!cible.isValid() || cible.row() >= FixedRows() || RowCount() <= FixedRows()) return cible;
+  return model()->index(FixedRows(), cible.column());
 }
 
 void TImpGrid::focusInEvent(QFocusEvent* event) {
-  QTableWidget::focusInEvent(event);
-  if (rowCount() > m_fixedRows && columnCount() > 0 &&
-      (!currentIndex().isValid() || currentRow() < m_fixedRows))
-    selectionModel()->setCurrentIndex(model()->index(m_fixedRows, std::max(currentColumn(), 0)),
+  QTableView::focusInEvent(event);
+  if (RowCount() > FixedRows() && ColCount() > 0 &&
+      (!currentIndex().isValid() || currentRow() < FixedRows()))
+    selectionModel()->setCurrentIndex(model()->index(FixedRows(), std::max(currentColumn(), 0)),
                                       QItemSelectionModel::NoUpdate);
 }
 

@@ -53,7 +53,7 @@ public:
 // Another copy of the program may be writing the same file: wait for it a
 // short while, but a lock that cannot be had (read-only folder, a copy that
 // hangs, another account's lock) never blocks the pupil's work.
-constexpr int AttenteVerrouMs = 3000;
+constexpr int AttenteVerrouMs = 5000;
 constexpr int VerrouPerimeMs = 30000;
 
 void Verrouille(QLockFile& verrou) {

@@ -7,12 +7,15 @@
 #include <unistd.h>
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
 #include <QtEndian>
 #include <cerrno>
 #include <cstring>
@@ -22,11 +25,16 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+Q_LOGGING_CATEGORY(zorbInstance, "zorb.instance", QtCriticalMsg)
+
 namespace instance {
 
 namespace {
 
 constexpr off_t TailleBloc = 8;
+// Copies of one program file check and end one at a time, each for a few
+// milliseconds: a longer wait means someone holds the lock for nothing.
+constexpr int AttenteExclusionMs = 3000;
 
 [[noreturn]] void Echec(const char* quoi) {
   throw std::system_error(errno, std::generic_category(), quoi);
@@ -49,11 +57,33 @@ int Verrou(int fd, int operation) {
   return r;
 }
 
+bool MemeFichier(int fd, const QString& chemin) {
+  struct stat ouvert {};
+  struct stat nomme {};
+  return ::fstat(fd, &ouvert) == 0 && ::lstat(QFile::encodeName(chemin).constData(), &nomme) == 0 &&
+         ouvert.st_dev == nomme.st_dev && ouvert.st_ino == nomme.st_ino;
+}
+
 // Checks and end steps of all copies of one program file run one at a time.
+// Without the lock within the time limit, the step runs anyway.
 class Exclusion final {
 public:
-  explicit Exclusion(const QString& chemin) : m_fd(Ouvre(chemin)) {
-    if (m_fd >= 0) Verrou(m_fd, LOCK_EX);
+  explicit Exclusion(QString chemin) : m_chemin(std::move(chemin)) {
+    QDeadlineTimer limite(AttenteExclusionMs);
+    while (!limite.hasExpired()) {
+      m_fd = Ouvre(m_chemin);
+      if (m_fd < 0) {
+        qCWarning(zorbInstance) << "lock file not opened:" << m_chemin << std::strerror(errno);
+        return;
+      }
+      while (Verrou(m_fd, LOCK_EX | LOCK_NB) != 0 && !limite.hasExpired()) QThread::msleep(10);
+      // The last copy to end removes the file: a lock on a removed file
+      // excludes nobody, so take the new one.
+      if (!limite.hasExpired() && MemeFichier(m_fd, m_chemin)) return;
+      ::close(m_fd);
+      m_fd = -1;
+    }
+    qCWarning(zorbInstance) << "lock wait timed out:" << m_chemin;
   }
   ~Exclusion() {
     if (m_fd >= 0) ::close(m_fd);
@@ -61,8 +91,14 @@ public:
   Exclusion(const Exclusion&) = delete;
   Exclusion& operator=(const Exclusion&) = delete;
 
+  // Removes the lock file while it is held.
+  void Supprime() {
+    if (m_fd >= 0) ::unlink(QFile::encodeName(m_chemin).constData());
+  }
+
 private:
-  int m_fd;
+  QString m_chemin;
+  int m_fd = -1;
 };
 
 }  // namespace
@@ -73,10 +109,28 @@ QString NomBloc(const QString& cheminProgramme) {
   return QStringLiteral("zorb-%1-%2").arg(::getuid()).arg(QString::fromLatin1(empreinte.left(32)));
 }
 
+QString DossierPrive(const QString& chemin) {
+  if (chemin.isEmpty()) return {};
+  const QByteArray nom = QFile::encodeName(chemin);
+  if (::mkdir(nom.constData(), 0700) != 0 && errno != EEXIST) return {};
+  struct stat etat {};
+  if (::lstat(nom.constData(), &etat) != 0 || !S_ISDIR(etat.st_mode) || etat.st_uid != ::getuid() ||
+      (etat.st_mode & 077) != 0) {
+    qCWarning(zorbInstance) << "folder not private, not used:" << chemin;
+    return {};
+  }
+  return chemin;
+}
+
 QString DossierBlocs() {
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;
-  return QDir::tempPath();
+  if (!runtime.isEmpty() && !DossierPrive(runtime).isEmpty()) return runtime;
+  const QString temporaire =
+      DossierPrive(QDir::tempPath() + QStringLiteral("/zorb-%1").arg(::getuid()));
+  if (!temporaire.isEmpty()) return temporaire;
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  if (cache.isEmpty() || !QDir().mkpath(cache)) return {};
+  return DossierPrive(cache + QStringLiteral("/zorb"));
 }
 
 GardeInstance::GardeInstance(QString dossier, QString nom, Activation activer)
@@ -91,6 +145,7 @@ QString GardeInstance::CheminBloc() const {
 }
 
 QString GardeInstance::CheminSocket() const {
+  if (m_dossier.isEmpty()) return {};
   return CheminBloc() + QStringLiteral(".sock");
 }
 
@@ -109,22 +164,33 @@ void GardeInstance::Ecrit(const TInstanceInfo& info) {
 }
 
 bool GardeInstance::CheckPreviousInstance(std::uint32_t fenetre, int maximum) {
+  if (m_dossier.isEmpty()) {
+    qCWarning(zorbInstance) << "no private folder: the single-instance guard stands aside";
+    return false;
+  }
   const Exclusion exclusion(CheminBloc() + QStringLiteral(".lock"));
   m_fd = Ouvre(CheminBloc());
-  if (m_fd < 0) Echec("CheckPreviousInstance");
+  if (m_fd < 0) {
+    // A link or something else in its place: run rather than stop.
+    qCWarning(zorbInstance) << "block not opened:" << CheminBloc() << std::strerror(errno);
+    return false;
+  }
 
   // No other holder: the block is new, whatever an ended copy left in it.
   const bool existait = Verrou(m_fd, LOCK_EX | LOCK_NB) != 0;
   if (existait && Verrou(m_fd, LOCK_SH | LOCK_NB) != 0) {
-    // Held in a way we cannot share: stop as if deferring.
-    m_registered = false;
+    // Held in a way no copy of the program holds it: not a running copy.
+    qCWarning(zorbInstance) << "block held exclusively by another process:" << CheminBloc();
     Libere();
-    return true;
+    return false;
   }
   struct stat etat {};
   if (::fstat(m_fd, &etat) != 0) Echec("CheckPreviousInstance");
   if ((!existait || etat.st_size < TailleBloc) && ::ftruncate(m_fd, TailleBloc) != 0) {
-    Echec("CheckPreviousInstance");
+    // A full disk or a size limit: the program runs all the same.
+    qCWarning(zorbInstance) << "block not sized:" << CheminBloc() << std::strerror(errno);
+    Libere();
+    return false;
   }
   void* vue = ::mmap(nullptr, TailleBloc, PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, 0);
   if (vue == MAP_FAILED) Echec("CheckPreviousInstance");
@@ -156,11 +222,18 @@ void GardeInstance::FinProcessus() {
   if (m_fini) return;
   m_fini = true;
   if (m_fd < 0) return;
-  const Exclusion exclusion(CheminBloc() + QStringLiteral(".lock"));
+  Exclusion exclusion(CheminBloc() + QStringLiteral(".lock"));
   if (m_registered && m_vue) {
     TInstanceInfo info = Lit();
     if (info.Count > 0) --info.Count;
     Ecrit(info);
+  }
+  // The last holder leaves nothing behind: block, socket and lock file.
+  const bool dernier = Verrou(m_fd, LOCK_EX | LOCK_NB) == 0 && MemeFichier(m_fd, CheminBloc());
+  if (dernier) {
+    ::unlink(QFile::encodeName(CheminBloc()).constData());
+    ::unlink(QFile::encodeName(CheminSocket()).constData());
+    exclusion.Supprime();
   }
   Libere();
 }
@@ -255,6 +328,7 @@ void ActiveCopie(std::uint32_t wnd, const QString& cheminSocket) {
 ServeurActivation::ServeurActivation(const QString& chemin, std::function<void()> activer,
                                      QObject* parent)
     : QObject(parent), m_serveur(new QLocalServer(this)), m_activer(std::move(activer)) {
+  if (chemin.isEmpty()) return;  // the guard stands aside
   m_serveur->setSocketOptions(QLocalServer::UserAccessOption);
   // Only the registered first copy listens: a socket left by a copy that
   // died is stale and may be replaced.

@@ -6,11 +6,16 @@
 // A second start of the same file finds the block, brings that window to the
 // front and stops; a copy stored elsewhere gets a block of its own.
 //
-// The block is a memory-mapped file in the user's runtime directory. Every
-// holder keeps a shared lock on it, and the block "exists" only while another
-// process holds that lock: the kernel drops the lock of a process that dies,
-// so a copy that was killed never keeps the next start from being first.
+// The block is a memory-mapped file in a folder private to the user (mode
+// 0700, owner checked). Every holder keeps a shared lock on it, and the
+// block "exists" only while another process holds that lock: the kernel
+// drops the lock of a process that dies, so a copy that was killed never
+// keeps the next start from being first. The last copy to end removes the
+// files. No wait is without a time limit, and a file the guard cannot use
+// lets the program run rather than stop it: the guard only ever spares a
+// second window.
 
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -18,12 +23,20 @@
 
 class QLocalServer;
 
+Q_DECLARE_LOGGING_CATEGORY(zorbInstance)
+
 namespace instance {
 
 // Legal, deterministic file name for a program path: the same path always
 // gives the same name, two different paths (almost surely) different ones.
 [[nodiscard]] QString NomBloc(const QString& cheminProgramme);
-// Folder of the blocks: the user's runtime directory, else the temporary one.
+// `chemin` when it is a folder of this user that nobody else may enter,
+// created so when missing; empty when it cannot be (a link, another owner,
+// open to others).
+[[nodiscard]] QString DossierPrive(const QString& chemin);
+// Folder of the blocks: the user's runtime directory when it is private,
+// else "zorb-<uid>" in the temporary folder, else one in the user's cache;
+// empty when none is private (the guard then stands aside).
 [[nodiscard]] QString DossierBlocs();
 
 struct TInstanceInfo {
@@ -44,8 +57,9 @@ public:
   GardeInstance& operator=(const GardeInstance&) = delete;
 
   // True when this process must stop because `maximum` copies already run;
-  // the running copy has then been brought to the front. Throws
-  // std::system_error when the block cannot be created.
+  // the running copy has then been brought to the front. A block that
+  // cannot be used (taken by someone else, a link in its place) lets this
+  // copy run. Throws std::system_error when the block cannot be mapped.
   [[nodiscard]] bool CheckPreviousInstance(std::uint32_t fenetre, int maximum);
   // Records this copy's main window once it exists.
   void PublieFenetre(std::uint32_t fenetre);

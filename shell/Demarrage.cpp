@@ -1,5 +1,8 @@
 #include "shell/Demarrage.h"
 
+#include <csignal>
+#include <cstdio>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
@@ -22,11 +25,29 @@
 #include "shell/Uabout.h"
 #include "shell/Umenu.h"
 
+// Xlib defines macros (Bool, None, Status...) that clash with Qt: it comes last.
+#include <X11/Xlib.h>
+
 namespace zorb::demarrage {
 
 namespace {
 
 constexpr int MaximumInstances = 1;
+
+// Whether the toolkit will find a screen: without one it would abort with
+// its own English message.
+bool AffichageDisponible() {
+  const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
+  const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  if (plateforme.startsWith("wayland")) return wayland;
+  if (!plateforme.isEmpty() && !plateforme.startsWith("xcb")) return true;
+  if (plateforme.isEmpty() && wayland) return true;
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) return false;
+  Display* affichage = XOpenDisplay(nullptr);
+  if (!affichage) return false;
+  XCloseDisplay(affichage);
+  return true;
+}
 
 void ErreurSysteme(const std::system_error& erreur) {
   const QString texte = QStringLiteral("Erreur système.  Code : %1.\n%2")
@@ -73,6 +94,16 @@ void DetruitFenetres() {
 }
 
 int Lance(int argc, char* argv[]) {
+  if (!AffichageDisponible()) {
+    std::fputs(
+        "Zorb : aucun écran n'est disponible. Le logiciel s'ouvre dans une session graphique "
+        "(la variable DISPLAY ne désigne aucun écran joignable).\n",
+        stderr);
+    return 1;
+  }
+  // A file size limit (quota) makes a write fail instead of ending the
+  // program: the writers then keep the old file and save elsewhere.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zorb"));
   const QString icone = QStringLiteral(":/images/zorb.svg");

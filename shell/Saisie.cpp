@@ -24,7 +24,21 @@ QChar CaractereTape(QChar c, const QString& texte, int position) {
 ValideurNom::ValideurNom(bool majuscules, QObject* parent)
     : QValidator(parent), m_majuscules(majuscules) {}
 
-QValidator::State ValideurNom::validate(QString& texte, int& /*position*/) const {
+QString SansControles(const QString& texte) {
+  QString sortie;
+  sortie.reserve(texte.size());
+  for (QChar c : texte)
+    if (c.category() != QChar::Other_Control) sortie += c;
+  return sortie;
+}
+
+QValidator::State ValideurNom::validate(QString& texte, int& position) const {
+  const QString propre = SansControles(texte);
+  if (propre.size() != texte.size()) {
+    position -=
+        static_cast<int>(texte.left(position).size() - SansControles(texte.left(position)).size());
+    texte = propre;
+  }
   if (!zorb::TientEnCp1252(texte)) return Invalid;
   if (m_majuscules) texte = MajusculesCp1252(texte);
   return Acceptable;

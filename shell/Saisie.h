@@ -21,8 +21,14 @@ inline constexpr int LongueurPrenom = 12;
 // or a hyphen. `position` is where it goes in `texte`.
 [[nodiscard]] QChar CaractereTape(QChar c, const QString& texte, int position);
 
-// Refuses texts with characters outside code page 1252; in upper-case mode
-// turns every letter to upper case (typed or pasted).
+// The text without control characters (C0, DEL, C1): a line break or a
+// tab pasted from a spreadsheet would split the table's file and the save
+// file's line.
+[[nodiscard]] QString SansControles(const QString& texte);
+
+// Removes control characters, refuses texts with characters outside code
+// page 1252; in upper-case mode turns every letter to upper case (typed or
+// pasted).
 class ValideurNom final : public QValidator {
 public:
   ValideurNom(bool majuscules, QObject* parent);

@@ -1,5 +1,6 @@
 #include "shell/Sauvegarde.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -28,16 +29,15 @@ bool Inscriptible(const QString& dossier) {
   // A real attempt, once at start-up: the superuser passes access() where
   // nobody can create a file.
   QTemporaryFile essai(dossier + QStringLiteral("/.zorb-XXXXXX"));
-  return essai.open();
-}
-
-// The user's table starts from the program folder's one, when there is one.
-void CopieTable(const QString& depuis, const QString& vers) {
-  const QString cible = vers + QStringLiteral("/ZORB.SCO");
-  if (QFileInfo(cible).exists() || QFileInfo(cible).isSymLink()) return;
-  const fichiers::Lecture table =
-      fichiers::LitBorne(depuis + QStringLiteral("/ZORB.SCO"), TailleScoresMax);
-  if (table.Lu() && !table.tronque) (void)fichiers::EcritAtomique(cible, table.octets);
+  if (!essai.open()) return false;
+  // A table there that this user may not replace (the teacher's, another
+  // account's, a link): the run's files go to the user's folder, whose
+  // table starts from it, so the pupil sees his entry.
+  const QByteArray table = QFile::encodeName(dossier + QStringLiteral("/ZORB.SCO"));
+  struct stat etat {};
+  if (::lstat(table.constData(), &etat) != 0) return true;
+  return S_ISREG(etat.st_mode) && (etat.st_mode & 0222) != 0 &&
+         ::access(table.constData(), W_OK) == 0;
 }
 
 // Removes the time-zone part of a time format (outside quoted text).
@@ -64,6 +64,14 @@ bool DossierSysteme(const QString& dossier) {
     if (chemin == r || chemin.startsWith(r + QLatin1Char('/'))) return true;
   }
   return false;
+}
+
+void CopieTable(const QString& depuis, const QString& vers) {
+  const QString cible = vers + QStringLiteral("/ZORB.SCO");
+  if (QFileInfo(cible).exists() || QFileInfo(cible).isSymLink()) return;
+  const fichiers::Lecture table =
+      fichiers::LitBorne(depuis + QStringLiteral("/ZORB.SCO"), TailleScoresMax);
+  if (table.Lu() && !table.tronque) (void)fichiers::EcritAtomique(cible, table.octets);
 }
 
 QString DossierDonnees(const QString& dossierProgramme, const QString& dossierUtilisateur) {

@@ -26,6 +26,9 @@ namespace sauvegarde {
 [[nodiscard]] QString DossierDonnees(const QString& dossierProgramme,
                                      const QString& dossierUtilisateur);
 
+// Copies the scores table of `depuis` into `vers` when `vers` has none yet.
+void CopieTable(const QString& depuis, const QString& vers);
+
 // Date and time as the save file holds them: the short date, a blank and
 // the time with seconds; the time is left out at exactly midnight.
 [[nodiscard]] QString TexteDateHeure(const QDateTime& moment, const QLocale& locale);

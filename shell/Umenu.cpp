@@ -477,8 +477,9 @@ void TMenuForm::Edit2Change() {
 }
 
 void TMenuForm::BitBtn2Click() {
-  commune::Etat().NomEleve = VersCp1252(m_Edit1->text());
-  commune::Etat().PrenomEleve = VersCp1252(m_Edit2->text());
+  // The boxes refuse control characters; a text set otherwise is cleaned too.
+  commune::Etat().NomEleve = VersCp1252(saisie::SansControles(m_Edit1->text()));
+  commune::Etat().PrenomEleve = VersCp1252(saisie::SansControles(m_Edit2->text()));
   for (QAction* action : std::as_const(m_entrees)) action->setEnabled(true);
   m_Panel1->hide();
   m_BitBtn1->setFocus();
@@ -606,6 +607,8 @@ bool TMenuForm::EnregistreChampions() {
   if (etat.NomEleve.empty() || etat.Score == 0) return true;
   const QString secours = m_dossierUtilisateur + QLatin1Char('/') + NomScores;
   if (secours == fichier || !QDir().mkpath(m_dossierUtilisateur)) return false;
+  // The user's table then starts from the one the pupil saw.
+  sauvegarde::CopieTable(m_dossierDonnees, m_dossierUtilisateur);
   return champions->EnregistreDans(secours).ok;
 }
 

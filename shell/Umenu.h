@@ -112,7 +112,7 @@ private:
   void Aide1Click();
   void Scores1Click();
   void Apropos2Click();
-  // What the former 200 ms timer did, now at each change of activation.
+  // The close button and the hint follow the window's activation.
   void Timer1Timer();
   bool EnregistreChampions();
   void Label9Click();

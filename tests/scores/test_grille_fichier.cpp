@@ -59,6 +59,33 @@ TEST(GrilleFichier, UneCelluleAvecDesVirgulesFaitLAllerRetour) {
   EXPECT_EQ(relue.Cellule(2, 5), "a,b");
 }
 
+TEST(GrilleFichier, UnSautDeLigneDansUneCelluleNeCoupeJamaisLaLigne) {
+  Grille g(3, 11);
+  g.FixeCellule(0, 1, "AB\r\nCD");
+  g.FixeCellule(1, 1, "x\ny\rz");
+  g.FixeCellule(2, 1, "15");
+  const std::string texte = grille::EcritTexte(g);
+  EXPECT_EQ(texte, "3,11\r\n0,1,AB  CD\r\n1,1,x y z\r\n2,1,15\r\n");
+  Grille relue(3, 11);
+  ASSERT_NO_THROW(Lit(texte, relue));
+  EXPECT_EQ(relue.Cellule(0, 1), "AB  CD");
+  EXPECT_EQ(relue.Cellule(1, 1), "x y z");
+  EXPECT_EQ(relue.Cellule(2, 1), "15");
+}
+
+TEST(GrilleFichier, LesEntreesAuScoreIllisibleSontRetirees) {
+  Grille g = TableVide();
+  const char* lignes[][3] = {{"A", "a", "30"}, {"B", "b", "2x"}, {"C", "c", ""}, {"D", "d", "10"}};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 3; ++c) g.FixeCellule(c, r + 2, lignes[r][c]);  // row 1 left empty
+  EXPECT_TRUE(grille::GardeEntreesValides(g));
+  EXPECT_EQ(g.Cellule(0, 1), "A");
+  EXPECT_EQ(g.Cellule(0, 2), "C");  // an empty score counts as 0
+  EXPECT_EQ(g.Cellule(0, 3), "D");
+  EXPECT_EQ(grille::LigneDernier(g, 0), 3);
+  EXPECT_FALSE(grille::GardeEntreesValides(g));
+}
+
 TEST(GrilleFichier, LaPremiereLigneFixeLesDimensions) {
   Grille g = TableVide();
   Lit("4,12\r\n3,11,fin\r\n", g);

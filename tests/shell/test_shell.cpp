@@ -1,8 +1,16 @@
 // The main menu window (identification, menu, report, save file, closing),
 // the data folder, the focus highlight and the single-instance block.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +72,7 @@ class TestShell final : public QObject {
 private slots:
   void init();
   void identificationRules();
+  void pastedNamesKeepNoControlCharacter();
   void okEnablesMenuAndClosingAsks();
   void reportOnCtrlF3();
   void saveFileBytesAndView();
@@ -73,6 +82,7 @@ private slots:
   void focusHighlightFollowsFocus();
   void closeButtonKeepsFocusAcrossOtherWindows();
   void instanceBlockRules();
+  void instanceGuardNeverHangsNorStopsForOthersFiles();
 
 private:
   std::unique_ptr<zorb::TMenuForm> NouvelleFenetre();
@@ -150,6 +160,45 @@ void TestShell::identificationRules() {
   nom->setFocus();
   QTest::keyClick(nom, Qt::Key_Return);
   QCOMPARE(QApplication::focusWidget(), prenom);
+}
+
+void TestShell::pastedNamesKeepNoControlCharacter() {
+  // Names copied from a spreadsheet or a web page, pasted with Ctrl+V.
+  struct Cas {
+    const char* nom;
+    QString colle;
+    QString attendu;
+  };
+  const Cas cas[] = {
+      {"line feed", QStringLiteral("AB\nCD"), QStringLiteral("ABCD")},
+      {"CR LF at the end", QStringLiteral("martin\r\n"), QStringLiteral("MARTIN")},
+      {"tab", QStringLiteral("a\tb"), QStringLiteral("AB")},
+      {"DEL", QStringLiteral("x\x7Fy"), QStringLiteral("XY")},
+      {"C1 controls", QStringLiteral("e\u0081\u008D\u0090f"), QStringLiteral("EF")},
+  };
+  for (const Cas& c : cas) {
+    commune::ReinitialiseEtat();
+    auto fenetre = NouvelleFenetre();
+    auto* nom = fenetre->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto* prenom = fenetre->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    for (QLineEdit* champ : {nom, prenom}) {
+      QApplication::clipboard()->setText(c.colle);
+      champ->setFocus();
+      QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
+    }
+    QVERIFY2(nom->text() == c.attendu, c.nom);
+    fenetre->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+    for (const std::string& texte : {commune::Etat().NomEleve, commune::Etat().PrenomEleve}) {
+      QVERIFY2(!texte.empty(), c.nom);
+      for (const char ch : texte) {
+        const auto octet = static_cast<unsigned char>(ch);
+        // C0, DEL and the bytes that code page 1252 leaves undefined.
+        const bool controle = octet < 0x20 || octet == 0x7F || octet == 0x81 || octet == 0x8D ||
+                              octet == 0x8F || octet == 0x90 || octet == 0x9D;
+        QVERIFY2(!controle, c.nom);
+      }
+    }
+  }
 }
 
 void TestShell::okEnablesMenuAndClosingAsks() {
@@ -282,16 +331,66 @@ void TestShell::dataFolderFallsBackWhenProgramFolderIsReadOnly() {
     QString programme;
     QString attendu;
   };
+  // A table in the program folder that the user may not replace.
+  const QString verrouille = m_dossier.filePath(QStringLiteral("verrouille"));
+  QVERIFY(QDir().mkpath(verrouille));
+  QFile table(verrouille + QStringLiteral("/ZORB.SCO"));
+  QVERIFY(table.open(QIODevice::WriteOnly));
+  table.write("3,11\r\n0,1,CLASSE\r\n2,1,40\r\n");
+  table.close();
+  QVERIFY(table.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
   // Nobody, not even the superuser, creates files under /proc.
   const Cas cas[] = {
       {"writable program folder", m_dossier.path(), m_dossier.path()},
       {"read-only program folder", QStringLiteral("/proc"), utilisateur},
       {"missing program folder", m_dossier.filePath(QStringLiteral("absent")), utilisateur},
+      // Installed system-wide: never written, even by the superuser.
+      {"system folder", QStringLiteral("/usr/bin"), utilisateur},
+      {"read-only table in the program folder", verrouille, utilisateur},
   };
   for (const Cas& c : cas) {
     QCOMPARE(sauvegarde::DossierDonnees(c.programme, utilisateur), c.attendu);
   }
   QVERIFY(QFileInfo(utilisateur).isDir());
+  // The user's table started from the one the user may not replace.
+  QFile copie(utilisateur + QStringLiteral("/ZORB.SCO"));
+  QVERIFY(copie.open(QIODevice::ReadOnly));
+  QCOMPARE(copie.readAll(), QByteArray("3,11\r\n0,1,CLASSE\r\n2,1,40\r\n"));
+  copie.close();
+  QVERIFY(QFile::remove(copie.fileName()));
+  QVERIFY(!sauvegarde::DossierSysteme(QStringLiteral("/usr2/zorb")));
+  QVERIFY(!sauvegarde::DossierSysteme(m_dossier.path()));
+
+  // A read-only program folder: the user's table starts from its table,
+  // and only when the user has none yet.
+  if (::geteuid() == 0) {
+    QTemporaryDir classe;
+    const QByteArray point = QFile::encodeName(classe.path());
+    if (::mount("zorb-classe", point.constData(), "tmpfs", 0, "size=64k") == 0) {
+      QFile table(classe.filePath(QStringLiteral("ZORB.SCO")));
+      QVERIFY(table.open(QIODevice::WriteOnly));
+      table.write("3,11\r\n0,1,CLASSE\r\n2,1,40\r\n");
+      table.close();
+      const bool lectureSeule =
+          ::mount(nullptr, point.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+      const QString perso = m_dossier.filePath(QStringLiteral("perso/zorb"));
+      if (lectureSeule) {
+        QCOMPARE(sauvegarde::DossierDonnees(classe.path(), perso), perso);
+        QFile copie(perso + QStringLiteral("/ZORB.SCO"));
+        QVERIFY(copie.open(QIODevice::ReadOnly));
+        QCOMPARE(copie.readAll(), QByteArray("3,11\r\n0,1,CLASSE\r\n2,1,40\r\n"));
+        copie.close();
+        QVERIFY(copie.open(QIODevice::WriteOnly));
+        copie.write("3,11\r\n0,1,MIENNE\r\n2,1,5\r\n");
+        copie.close();
+        QCOMPARE(sauvegarde::DossierDonnees(classe.path(), perso), perso);
+        QVERIFY(copie.open(QIODevice::ReadOnly));
+        QCOMPARE(copie.readAll(), QByteArray("3,11\r\n0,1,MIENNE\r\n2,1,5\r\n"));
+      }
+      ::umount2(point.constData(), MNT_DETACH);
+      QVERIFY(lectureSeule);
+    }
+  }
 
   // The window then keeps both files in the user's folder.
   auto fenetre = std::make_unique<zorb::TMenuForm>();
@@ -436,14 +535,18 @@ void TestShell::instanceBlockRules() {
   instance::GardeInstance ailleurs(dossier, instance::NomBloc(QStringLiteral("/b/zorb")), activer);
   QVERIFY(!ailleurs.CheckPreviousInstance(7, 1));
 
+  // The last copy to end leaves no file behind.
+  const QString cheminBloc = premier->CheminBloc();
+  QVERIFY(QFileInfo::exists(cheminBloc));
+  premier.reset();
+  QVERIFY(!QFileInfo::exists(cheminBloc));
+  QVERIFY(!QFileInfo::exists(cheminBloc + QStringLiteral(".lock")));
+
   // A block left with a wrong count by a copy that died (no holder left)
   // does not stop the next start.
-  premier.reset();
-  QFile bloc(dossier + QLatin1Char('/') + nom);
-  QVERIFY(bloc.open(QIODevice::ReadWrite));
-  QCOMPARE(bloc.readAll(), QByteArray("\xD2\x04\0\0\0\0\0\0", 8));
-  bloc.seek(4);
-  bloc.write(QByteArray("\x05\0\0\0", 4));
+  QFile bloc(cheminBloc);
+  QVERIFY(bloc.open(QIODevice::WriteOnly));
+  bloc.write(QByteArray("\xD2\x04\0\0\x05\0\0\0", 8));
   bloc.close();
   instance::GardeInstance nouveau(dossier, nom, activer);
   QVERIFY(!nouveau.CheckPreviousInstance(55, 1));
@@ -456,6 +559,72 @@ void TestShell::instanceBlockRules() {
   instance::ServeurActivation serveur(nouveau.CheminSocket(), [&] { ++appels; });
   instance::ActiveCopie(0, nouveau.CheminSocket());
   QTRY_COMPARE(appels, 1);
+}
+
+void TestShell::instanceGuardNeverHangsNorStopsForOthersFiles() {
+  QTemporaryDir racine;
+  const QString dossier = racine.path();
+  const QString nom = instance::NomBloc(QStringLiteral("/opt/zorb/zorb"));
+  const QString bloc = dossier + QLatin1Char('/') + nom;
+  int actives = 0;
+  const auto activer = [&](std::uint32_t, const QString&) { ++actives; };
+  // Another open of the same file conflicts with the guard's own lock, as
+  // another process's would.
+  const auto tient = [](const QString& chemin) {
+    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDWR | O_CREAT, 0600);
+    ::flock(fd, LOCK_EX);
+    return fd;
+  };
+  struct Cas {
+    const char* nom;
+    std::function<int()> prepare;  // a descriptor to close afterwards, or -1
+  };
+  const Cas cas[] = {
+      {"lock file held", [&] { return tient(bloc + QStringLiteral(".lock")); }},
+      {"block held exclusively", [&] { return tient(bloc); }},
+      {"symlink planted as the block",
+       [&] {
+         QFile::link(dossier + QStringLiteral("/cible"), bloc);
+         return -1;
+       }},
+  };
+  for (const Cas& c : cas) {
+    const int fd = c.prepare();
+    QElapsedTimer duree;
+    duree.start();
+    bool arrete = true;
+    {
+      instance::GardeInstance garde(dossier, nom, activer);
+      arrete = garde.CheckPreviousInstance(1, 1);
+    }
+    QVERIFY2(!arrete, c.nom);  // runs, with its window
+    QVERIFY2(duree.elapsed() < 8000, c.nom);
+    QVERIFY2(!QFileInfo::exists(dossier + QStringLiteral("/cible")), c.nom);
+    if (fd >= 0) ::close(fd);
+    QFile::remove(bloc);
+    QFile::remove(bloc + QStringLiteral(".lock"));
+  }
+  QCOMPARE(actives, 0);
+
+  // The guard's folder is private: made so, and refused when it is not.
+  const QString prive = dossier + QStringLiteral("/prive");
+  QCOMPARE(instance::DossierPrive(prive), prive);
+  QCOMPARE(QFileInfo(prive).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+  const QString ouvert = dossier + QStringLiteral("/ouvert");
+  QVERIFY(QDir().mkdir(ouvert));
+  QVERIFY(QFile::setPermissions(ouvert, QFile::Permissions(0x7777)));
+  QCOMPARE(instance::DossierPrive(ouvert), QString());
+  const QString lien = dossier + QStringLiteral("/lien");
+  QVERIFY(QFile::link(prive, lien));
+  QCOMPARE(instance::DossierPrive(lien), QString());
+  // Without a runtime folder the blocks go to a private one, not /tmp itself.
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  qunsetenv("XDG_RUNTIME_DIR");
+  const QString blocs = instance::DossierBlocs();
+  qputenv("XDG_RUNTIME_DIR", runtime);
+  QVERIFY(!blocs.isEmpty());
+  QVERIFY(blocs != QDir::tempPath());
+  QCOMPARE(instance::DossierPrive(blocs), blocs);
 }
 
 QTEST_MAIN(TestShell)
