@@ -320,7 +320,16 @@ void TEnseignantForm::Resume() {
     m_eleves->setItem(r, 3, new Element(TexteNote(b.derniere), b.derniere));
     m_eleves->setItem(r, 4, new Element(QString::number(b.nombre), b.nombre));
   }
+  // Kept in the teacher's chosen order, by name at first.
+  const int colonne = m_eleves->horizontalHeader()->isSortIndicatorShown()
+                          ? m_eleves->horizontalHeader()->sortIndicatorSection()
+                          : 0;
+  const Qt::SortOrder ordre = m_eleves->horizontalHeader()->isSortIndicatorShown()
+                                  ? m_eleves->horizontalHeader()->sortIndicatorOrder()
+                                  : Qt::AscendingOrder;
   m_eleves->setSortingEnabled(true);
+  m_eleves->sortByColumn(colonne, ordre);
+  m_eleves->horizontalHeader()->setSortIndicatorShown(true);
   Trace();
 }
 
