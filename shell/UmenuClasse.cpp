@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include "common/Commune.h"
 #include "controls/Texte.h"
@@ -35,9 +36,16 @@ bool TMenuForm::ConsigneNote(const QDateTime& moment) {
   if (m_dossierHistorique.isEmpty()) return false;
   CalculeNote();
   const historique::Enregistrement e = partage::EnregistrementDuRun(Note(), moment);
-  if (partage::AjouteHistorique(m_dossierHistorique, e)) return true;
-  // The class folder failed: the grade is kept in this account's own folder.
-  return m_dossierHistorique != m_dossierDonnees && partage::AjouteHistorique(m_dossierDonnees, e);
+  // Where it belongs first; when that fails (a full or read-only folder),
+  // the folder of the run's other files, then this account's own folder.
+  QStringList dossiers;
+  for (const QString& dossier : {m_dossierHistorique, m_dossierDonnees, m_dossierUtilisateur})
+    if (!dossier.isEmpty() && !dossiers.contains(dossier)) dossiers.append(dossier);
+  for (const QString& dossier : dossiers) {
+    if (dossier == m_dossierUtilisateur) QDir().mkpath(dossier);
+    if (partage::AjouteHistorique(dossier, e)) return true;
+  }
+  return false;
 }
 
 void TMenuForm::MontreNotesClasse() {
