@@ -18,6 +18,7 @@
 #include "common/Commune.h"
 #include "controls/Habillage.h"
 #include "controls/Texte.h"
+#include "scores/FichiersClasse.h"
 #include "scores/ImpGrid.h"
 
 namespace zorb {
@@ -254,9 +255,14 @@ void TScorForm::BitBtn1Click() {
   close();
 }
 
-fichiers::Resultat TScorForm::EnregistreDans(const QString& chemin) {
+fichiers::Resultat TScorForm::EnregistreDans(const QString& chemin, int limiteVerrouMs) {
   QLockFile verrou(chemin + QStringLiteral(".lck"));
-  Verrouille(verrou);
+  if (limiteVerrouMs <= 0) {
+    Verrouille(verrou);
+  } else if (!partage::Verrouille(verrou, limiteVerrouMs)) {
+    return fichiers::Resultat::Echec(
+        QStringLiteral("Le fichier des scores %1 est verrouillé par un autre poste.").arg(chemin));
+  }
   grille::Grille g = m_ImpGrid1->Contenu();
   grille::VideEntrees(g);
   m_ImpGrid1->FixeContenu(g);
@@ -281,7 +287,11 @@ fichiers::Resultat TScorForm::EnregistreDans(const QString& chemin) {
     return fichiers::Resultat::Echec(
         QStringLiteral("Le fichier des scores %1 est endommagé et n'a pas pu être gardé de côté.")
             .arg(chemin));
-  return m_ImpGrid1->SaveToFile(chemin);
+  const fichiers::Resultat resultat = m_ImpGrid1->SaveToFile(chemin);
+  // Still under the lock: the next copy finds a table that its account may
+  // replace too.
+  if (resultat && limiteVerrouMs > 0) partage::AjustePermissions(chemin);
+  return resultat;
 }
 
 bool TScorForm::EnregistreEnFermant() {

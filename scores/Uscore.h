@@ -44,7 +44,10 @@ public:
   // their entries. A damaged file is kept aside beside it, then replaced by
   // the entries read before the damage plus the pupil; a file that cannot
   // be read at all is left as it is (failure).
-  fichiers::Resultat EnregistreDans(const QString& chemin);
+  // With `limiteVerrouMs` (a class folder shared by other machines), the
+  // lock is waited for up to that limit, past which an abandoned lock is
+  // taken over, and nothing is written without it.
+  fichiers::Resultat EnregistreDans(const QString& chemin, int limiteVerrouMs = 0);
   // EnregistreDans the scores file of the run; false when nothing was saved.
   bool EnregistreEnFermant();
   // The main window's activation: loads the scores file, if there is one,

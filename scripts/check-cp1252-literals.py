@@ -6,7 +6,8 @@ ASCII that is not converted to code page 1252 while compiling.
 
 The core keeps its texts in code page 1252, as the files are; its sources are
 UTF-8, so such a literal is written CP1252("...") (common/Cp1252.h), adjacent
-pieces all inside the one CP1252( ), or with escapes."""
+pieces all inside the one CP1252( ), or with escapes. A u8"..." literal says
+it is UTF-8 on purpose (a file kept in UTF-8, such as the grade history)."""
 import re
 import sys
 
@@ -38,7 +39,8 @@ def fautes(chemin):
         while (j + 1 < len(jetons) and jetons[j + 1].group('l') is not None and
                BLANC.fullmatch(texte, jetons[j].end(), jetons[j + 1].start())):
             j += 1
-        if any(o >= 0x80 for k in range(i, j + 1) for o in jetons[k].group('l')):
+        utf8 = all(jetons[k].group('l').startswith(b'u8') for k in range(i, j + 1))
+        if not utf8 and any(o >= 0x80 for k in range(i, j + 1) for o in jetons[k].group('l')):
             avant = re.sub(COMMENTAIRE, b'', texte[max(0, m.start() - 200):m.start()], flags=re.S)
             apres = texte[jetons[j].end():jetons[j].end() + 200]
             if not (avant.rstrip().endswith(b'CP1252(') and BLANC.match(apres) and

@@ -18,6 +18,7 @@
 #include "controls/Habillage.h"
 #include "programme/Programme.h"
 #include "shell/CheckPrevious.h"
+#include "shell/DossierClasse.h"
 #include "shell/LigneCommande.h"
 #include "shell/Traductions.h"
 #include "shell/Umenu.h"
@@ -161,6 +162,8 @@ int Lance(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(programme::Identifiant));
   traductions::ChargeTraductionsQt(application);
   QApplication::setWindowIcon(IconeProgramme());
+
+  classe::RetientOption(decision.dossierClasse);
 
   // 1. The run's shared state.
   commune::ReinitialiseEtat();

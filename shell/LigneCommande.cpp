@@ -75,6 +75,9 @@ QList<QCommandLineOption> Options() {
                          QStringLiteral("Affiche cette aide et quitte.")),
       QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
                          QStringLiteral("Affiche la version et quitte.")),
+      QCommandLineOption(QStringLiteral("dossier"),
+                         QStringLiteral("Dossier de la classe, partagé par tous les postes."),
+                         QStringLiteral("DOSSIER")),
   };
   for (const OptionQt& qt : OptionsQt) {
     QCommandLineOption option(QString::fromLatin1(qt.nom));
@@ -96,16 +99,19 @@ std::unique_ptr<QCommandLineParser> Analyseur() {
 Decision Analyse(const QStringList& arguments) {
   const auto analyseur = Analyseur();
   if (!analyseur->parse(arguments)) {
-    return {Demande::Erreur, TexteErreur(*analyseur, Options(), arguments)};
+    return {Demande::Erreur, TexteErreur(*analyseur, Options(), arguments), {}};
   }
   const QStringList restants = analyseur->positionalArguments();
   if (!restants.isEmpty()) {
     return {Demande::Erreur,
-            Erreur(QStringLiteral("argument inattendu « %1 »").arg(restants.first()))};
+            Erreur(QStringLiteral("argument inattendu « %1 »").arg(restants.first())),
+            {}};
   }
-  if (analyseur->isSet(QStringLiteral("help"))) return {Demande::Aide, TexteAide()};
-  if (analyseur->isSet(QStringLiteral("version"))) return {Demande::Version, TexteVersion()};
-  return {};
+  if (analyseur->isSet(QStringLiteral("help"))) return {Demande::Aide, TexteAide(), {}};
+  if (analyseur->isSet(QStringLiteral("version"))) return {Demande::Version, TexteVersion(), {}};
+  Decision lancer;
+  lancer.dossierClasse = analyseur->value(QStringLiteral("dossier"));
+  return lancer;
 }
 
 QString TexteAide() {

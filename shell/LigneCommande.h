@@ -27,6 +27,8 @@ struct Decision {
   // What to print: on the standard output for the help and the version, on
   // the error output for an error.
   QString texte;
+  // The class folder named by --dossier; empty when the option is not given.
+  QString dossierClasse;
 };
 
 // Exit status of a command line that cannot be understood.

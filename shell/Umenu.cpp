@@ -238,6 +238,8 @@ TMenuForm::TMenuForm(QWidget* parent)
   connect(rapport, &QShortcut::activated, this, &TMenuForm::MontreRapport);
   auto* fichier = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F3), this);
   connect(fichier, &QShortcut::activated, this, &TMenuForm::MontreSauvegarde);
+  auto* notes = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F4), this);
+  connect(notes, &QShortcut::activated, this, &TMenuForm::MontreNotesClasse);
 
   Timer1Timer();
 
@@ -455,6 +457,7 @@ void TMenuForm::FormActivate() {
   // is reported once per run: the box closing activates this window again.
   commune::Etat().FichierScores =
       QFile::encodeName(m_dossierDonnees + QLatin1Char('/') + NomScores).toStdString();
+  ChoisitDossierClasse();
   TScorForm::SignaleErreur(this, RechargeChampions());
   setWindowTitle(VersQString(rapport::DecodeTitre(rapport::TitreBrouille())));
 }
@@ -668,7 +671,7 @@ bool TMenuForm::EnregistreChampions() {
   TScorForm* champions = &Champions();
   const QString fichier = FichierScores();
   champions->setFichier(fichier);
-  if (champions->EnregistreDans(fichier)) return true;
+  if (champions->EnregistreDans(fichier, LimiteVerrouScores())) return true;
   // Only a pupil's entry is worth a second place.
   const commune::EtatRun& etat = commune::Etat();
   if (etat.NomEleve.empty() || etat.Score == 0) return true;
@@ -702,7 +705,13 @@ void TMenuForm::closeEvent(QCloseEvent* event) {
 void TMenuForm::FormClose() {
   m_ferme = true;
   const bool note = commune::Etat().NbExercices > 0;
-  const bool noteGardee = !note || EcritSauvegarde(QDateTime::currentDateTime());
+  bool noteGardee = true;
+  if (note) {
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    noteGardee = EcritSauvegarde(maintenant);
+    // The teacher's history of grades counts as the grade kept too.
+    noteGardee = ConsigneNote(maintenant) && noteGardee;
+  }
   // Enters the pupil's result into the champions table and saves it.
   const bool scoreGarde = EnregistreChampions();
   if (!noteGardee || !scoreGarde) {

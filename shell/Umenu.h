@@ -45,6 +45,7 @@ class Tables;
 namespace zorb {
 
 class TAboutForm;
+class TEnseignantForm;
 class TFontImage;
 class TScorForm;
 class TWinPanel;
@@ -97,6 +98,14 @@ public:
   void setDossierProgramme(const QString& dossier);
   [[nodiscard]] QString DossierDonnees() const { return m_dossierDonnees; }
 
+  // Ctrl+Shift+F4: the teacher's window on the history of grades.
+  void MontreNotesClasse();
+  // Adds the run's record to the history of grades; silent. False when it
+  // could be kept nowhere.
+  bool ConsigneNote(const QDateTime& moment);
+  // The folder of the history of grades (the class folder when one is set).
+  [[nodiscard]] QString DossierHistorique() const { return m_dossierHistorique; }
+
   // True once "OK" was pressed.
   [[nodiscard]] bool Identifie() const;
 
@@ -146,6 +155,8 @@ private:
   void MontreChampions(QWidget* appelant);
   [[nodiscard]] QString FichierScores() const;
   [[nodiscard]] QString RechargeChampions();
+  void ChoisitDossierClasse();
+  [[nodiscard]] int LimiteVerrouScores() const;
 
   QFrame* m_Panel2 = nullptr;
   menu::ImageFond* m_Image1 = nullptr;
@@ -176,6 +187,8 @@ private:
   QString m_dossierDonnees;
   QString m_Note;
   QString m_FichierSauvegarde = QStringLiteral("ZORB.LOC");
+  QString m_dossierHistorique;
+  TEnseignantForm* m_notesClasse = nullptr;
   bool m_termine = false;
   bool m_ferme = false;
   bool m_fermerAvaitFocus = false;

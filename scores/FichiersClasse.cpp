@@ -1,0 +1,227 @@
+// SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scores/FichiersClasse.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
+#include <QThread>
+#include <cerrno>
+#include <string>
+
+#include "common/Commune.h"
+#include "controls/Texte.h"
+
+namespace zorb::partage {
+
+namespace {
+
+// The process's umask, read without changing it.
+mode_t Umask() {
+  QFile statut(QStringLiteral("/proc/self/status"));
+  if (statut.open(QIODevice::ReadOnly)) {
+    for (const QByteArray& ligne : statut.readAll().split('\n')) {
+      if (ligne.startsWith("Umask:")) {
+        bool ok = false;
+        const uint valeur = ligne.mid(6).trimmed().toUInt(&ok, 8);
+        if (ok) return static_cast<mode_t>(valeur);
+      }
+    }
+  }
+  const mode_t masque = ::umask(022);
+  ::umask(masque);
+  return masque;
+}
+
+bool EcritTout(int fd, const QByteArray& octets) {
+  const char* p = octets.constData();
+  qsizetype reste = octets.size();
+  while (reste > 0) {
+    const ssize_t n = ::write(fd, p, static_cast<size_t>(reste));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    reste -= n;
+  }
+  return true;
+}
+
+std::string Utf8(const QString& texte) {
+  return texte.toStdString();
+}
+
+QString CheminHistorique(const QString& dossier) {
+  return QDir(dossier).filePath(
+      QString::fromLatin1(historique::NomFichier.data(), historique::NomFichier.size()));
+}
+
+// The mode of a new file in a folder: a folder its group may write is a
+// shared one, whose files are the group's; never writable by others.
+mode_t ModePour(const struct stat& dossier) {
+  mode_t mode = 0666 & ~Umask();
+  if ((dossier.st_mode & S_IWGRP) != 0) mode |= 0660;
+  return mode & ~static_cast<mode_t>(S_IWOTH);
+}
+
+// The kernel gives a setgid folder's group on a local disk; a file server
+// may not. Failing here only means that we are not in that group.
+void GroupeDuDossier(int fd, const struct stat& dossier) {
+  struct stat etat {};
+  if ((dossier.st_mode & S_ISGID) != 0 && ::fstat(fd, &etat) == 0 && etat.st_gid != dossier.st_gid)
+    (void)::fchown(fd, static_cast<uid_t>(-1), dossier.st_gid);
+}
+
+}  // namespace
+
+void AjustePermissions(const QString& chemin) {
+  const QFileInfo info(chemin);
+  struct stat dossier {};
+  if (::stat(QFile::encodeName(info.absolutePath()).constData(), &dossier) != 0) return;
+  const int fd = ::open(QFile::encodeName(info.absoluteFilePath()).constData(),
+                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat etat {};
+  if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_uid == ::geteuid()) {
+    (void)::fchmod(fd, ModePour(dossier));
+    GroupeDuDossier(fd, dossier);
+  }
+  ::close(fd);
+}
+
+bool Verrouille(QLockFile& verrou, int limiteMs) {
+  verrou.setStaleLockTime(limiteMs);
+  const QString nom = verrou.fileName();
+  QElapsedTimer attente;
+  attente.start();
+  // Past the limit the toolkit takes the abandoned lock over; a little more
+  // leaves room for the clocks of two machines to differ.
+  const qint64 maximum = static_cast<qint64>(limiteMs) + 5000;
+  while (!verrou.tryLock(0)) {
+    // A network filesystem may report a lock file that exists as some other
+    // error than "exists": held all the same.
+    const bool tenu = verrou.error() == QLockFile::LockFailedError || QFileInfo::exists(nom);
+    if (!tenu || attente.hasExpired(maximum)) return false;
+    if (QCoreApplication::instance() != nullptr)
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    QThread::msleep(15);
+  }
+  return true;
+}
+
+std::optional<QByteArray> LitFichier(const QString& chemin, qint64 maximum) {
+  const QByteArray nom = QFile::encodeName(chemin);
+  const int fd = ::open(nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return QByteArray();
+    return std::nullopt;
+  }
+  struct stat etat {};
+  if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  QByteArray octets;
+  char tampon[65536];
+  while (octets.size() < maximum) {
+    const qint64 voulu =
+        std::min<qint64>(static_cast<qint64>(sizeof tampon), maximum - octets.size());
+    const ssize_t n = ::read(fd, tampon, static_cast<size_t>(voulu));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    octets.append(tampon, n);
+  }
+  ::close(fd);
+  return octets;
+}
+
+bool Remplace(const QString& chemin, const QByteArray& octets) {
+  const QFileInfo info(chemin);
+  const QByteArray cible = QFile::encodeName(info.absoluteFilePath());
+  const QByteArray dossier = QFile::encodeName(info.absolutePath());
+  struct stat etat {};
+  // Only a regular file is replaced; a link, a folder or a device in its
+  // place is left alone.
+  if (::lstat(cible.constData(), &etat) == 0 && !S_ISREG(etat.st_mode)) return false;
+  struct stat etatDossier {};
+  if (::stat(dossier.constData(), &etatDossier) != 0) return false;
+
+  QByteArray modele = dossier + "/." + QFile::encodeName(info.fileName()) + ".XXXXXX";
+  const int fd = ::mkostemp(modele.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = EcritTout(fd, octets) && ::fsync(fd) == 0 && ::fchmod(fd, ModePour(etatDossier)) == 0;
+  if (ok) GroupeDuDossier(fd, etatDossier);
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::rename(modele.constData(), cible.constData()) == 0;
+  if (!ok) ::unlink(modele.constData());
+  return ok;
+}
+
+historique::Enregistrement EnregistrementDuRun(const QString& note, const QDateTime& moment) {
+  const commune::EtatRun& etat = commune::Etat();
+  QString compte;
+  if (const passwd* pw = ::getpwuid(::getuid())) compte = QString::fromLocal8Bit(pw->pw_name);
+  if (compte.isEmpty()) compte = qEnvironmentVariable("USER");
+  historique::Enregistrement e{
+      .DateHeure = Utf8(moment.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"))),
+      .Machine = Utf8(QSysInfo::machineHostName()),
+      .Compte = Utf8(compte),
+      .Nom = VersQString(etat.NomEleve).toStdString(),
+      .Prenom = VersQString(etat.PrenomEleve).toStdString(),
+      .Note = Utf8(note),
+  };
+  for (std::size_t n = 0; n < 3; ++n) {
+    e.Justes[n] = etat.JustesNiveau[n + 1];
+    e.Exercices[n] = etat.ExercicesNiveau[n + 1];
+  }
+  return e;
+}
+
+bool AjouteHistorique(const QString& dossier, const historique::Enregistrement& e,
+                      int limiteVerrouMs, std::size_t tailleMax) {
+  const QString chemin = CheminHistorique(dossier);
+  QLockFile verrou(chemin + QStringLiteral(".lck"));
+  if (!Verrouille(verrou, limiteVerrouMs)) return false;
+  auto contenu = LitFichier(chemin, static_cast<qint64>(tailleMax) + 1);
+  if (!contenu) return false;
+  std::string_view texte(contenu->constData(), static_cast<std::size_t>(contenu->size()));
+  if (historique::ARemplacer(texte, e.DateHeure, tailleMax)) {
+    // Set aside under a free name: an older file of that name is kept too.
+    for (int rang = 1;; ++rang) {
+      const QString archive = QDir(dossier).filePath(
+          QString::fromStdString(historique::NomArchive(texte, e.DateHeure, rang)));
+      if (QFileInfo::exists(archive) || QFileInfo(archive).isSymLink()) continue;
+      if (::rename(QFile::encodeName(chemin).constData(), QFile::encodeName(archive).constData()) !=
+          0)
+        return false;
+      break;
+    }
+    contenu = QByteArray();
+    texte = {};
+  }
+  const std::string nouveau = historique::Ajoute(texte, e);
+  return Remplace(chemin, QByteArray(nouveau.data(), static_cast<qsizetype>(nouveau.size())));
+}
+
+std::vector<historique::Enregistrement> LitHistorique(const QString& dossier) {
+  const auto contenu =
+      LitFichier(CheminHistorique(dossier), static_cast<qint64>(historique::TailleMax) * 2);
+  if (!contenu) return {};
+  return historique::LitContenu(
+      std::string_view(contenu->constData(), static_cast<std::size_t>(contenu->size())));
+}
+
+}  // namespace zorb::partage

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 Editions ORBASTEL
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's part in the class folder: where the shared files live,
+// the record of each run in the history of grades, and the teacher's window.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "common/Commune.h"
+#include "controls/Texte.h"
+#include "scores/FichiersClasse.h"
+#include "scores/UEnseignant.h"
+#include "shell/DossierClasse.h"
+#include "shell/Umenu.h"
+
+namespace zorb {
+
+void TMenuForm::ChoisitDossierClasse() {
+  m_dossierHistorique = m_dossierDonnees;
+  const QString classe = classe::DossierClasse();
+  // A class folder that is not there (a file server not mounted) is never
+  // created: the files stay where they would be without it.
+  if (classe.isEmpty() || !QFileInfo(classe).isDir()) return;
+  commune::Etat().FichierScores =
+      QFile::encodeName(QDir(classe).filePath(QStringLiteral("ZORB.SCO"))).toStdString();
+  m_dossierHistorique = classe;
+}
+
+int TMenuForm::LimiteVerrouScores() const {
+  // Shared by other machines: their locks are waited for as long as the
+  // class folder's rules say.
+  return m_dossierHistorique != m_dossierDonnees ? partage::LimiteVerrouMs : 0;
+}
+
+bool TMenuForm::ConsigneNote(const QDateTime& moment) {
+  if (m_dossierHistorique.isEmpty()) return false;
+  CalculeNote();
+  const historique::Enregistrement e = partage::EnregistrementDuRun(Note(), moment);
+  // Where it belongs first; when that fails (a full or read-only folder),
+  // the folder of the run's other files, then this account's own folder.
+  QStringList dossiers;
+  for (const QString& dossier : {m_dossierHistorique, m_dossierDonnees, m_dossierUtilisateur})
+    if (!dossier.isEmpty() && !dossiers.contains(dossier)) dossiers.append(dossier);
+  for (const QString& dossier : dossiers) {
+    if (dossier == m_dossierUtilisateur) QDir().mkpath(dossier);
+    if (partage::AjouteHistorique(dossier, e)) return true;
+  }
+  return false;
+}
+
+void TMenuForm::MontreNotesClasse() {
+  // Made when first asked for; it belongs to this window.
+  if (m_notesClasse == nullptr) m_notesClasse = new TEnseignantForm(this);
+  m_notesClasse->Charge(m_dossierHistorique);
+  m_notesClasse->exec();
+}
+
+}  // namespace zorb
