@@ -88,6 +88,10 @@ std::string Champ(std::string_view texte) {
       propre += static_cast<char>(octet);
     }
   }
+  // A spreadsheet takes a cell that starts with one of these for a formula:
+  // an apostrophe keeps a name a name (it is taken off when read back).
+  if (!propre.empty() && std::string_view("=+-@").find(propre.front()) != std::string_view::npos)
+    propre.insert(propre.begin(), '\'');
   const bool aCiter = propre.find_first_of(";,\"") != std::string::npos ||
                       (!propre.empty() && (propre.front() == ' ' || propre.back() == ' '));
   if (!aCiter) return propre;
@@ -174,6 +178,10 @@ std::optional<Enregistrement> LitLigne(std::string_view ligne) {
                    .Nom = c[3],
                    .Prenom = c[4],
                    .Note = c[5]};
+  for (std::string* texte : {&e.Machine, &e.Compte, &e.Nom, &e.Prenom})
+    if (texte->size() > 1 && texte->front() == '\'' &&
+        std::string_view("=+-@").find((*texte)[1]) != std::string_view::npos)
+      texte->erase(0, 1);
   for (char& ch : e.Note)
     if (ch == ',') ch = '.';
   if (!ValeurNote(e.Note)) return std::nullopt;

@@ -54,6 +54,9 @@ TEST(Historique, ChampsCitesEtRelus) {
       {"tabulation et DEL", "A\tB\x7F", "\"A B \"", "A B "},
       {"controle C1", U(u8"A\u0085B"), "A B", "A B"},
       {"vide", "", "", ""},
+      {"formule", "=1+2", "'=1+2", "=1+2"},
+      {"formule citee", "@A;B", "\"'@A;B\"", "@A;B"},
+      {"trait d'union au milieu", "JEAN-PAUL", "JEAN-PAUL", "JEAN-PAUL"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
