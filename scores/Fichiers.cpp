@@ -98,7 +98,8 @@ Resultat Refus(const QString& chemin, const QString& raison) {
 
 }  // namespace
 
-Resultat EcritAtomique(const QString& chemin, QByteArrayView octets) {
+Resultat EcritAtomique(const QString& chemin, QByteArrayView octets,
+                       const std::function<bool(int fd)>& prepare) {
   const QByteArray cible = QFile::encodeName(chemin);
   struct stat etat {};
   const bool existe = ::lstat(cible.constData(), &etat) == 0;
@@ -126,7 +127,8 @@ Resultat EcritAtomique(const QString& chemin, QByteArrayView octets) {
     return Refus(chemin, QStringLiteral("Impossible d'écrire dans le dossier %1 : %2.")
                              .arg(Dossier(chemin), Cause(errno)));
   if (existe) (void)::fchmod(fd, mode);
-  bool ok = EcritTout(fd, octets.data(), octets.size()) && ::fsync(fd) == 0;
+  bool ok =
+      EcritTout(fd, octets.data(), octets.size()) && ::fsync(fd) == 0 && (!prepare || prepare(fd));
   int erreur = ok ? 0 : errno;
   if (::close(fd) != 0 && ok) {
     ok = false;

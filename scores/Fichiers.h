@@ -14,6 +14,8 @@
 // Every failure is logged in the categories below (off by default; turn them
 // on with QT_LOGGING_RULES="zorb.*=true").
 
+#include <functional>
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QLoggingCategory>
@@ -40,8 +42,12 @@ struct Resultat {
 // Replaces the file `chemin` with `octets`: written to a new file beside it,
 // synced, then renamed over it. On any failure (full disk, quota, size limit,
 // read-only file or folder, link, folder or FIFO in its place) the old file
-// stays as it was and the new one is removed.
-[[nodiscard]] Resultat EcritAtomique(const QString& chemin, QByteArrayView octets);
+// stays as it was and the new one is removed. `prepare`, when given, is
+// called on the new file's descriptor once it is written and synced, before
+// it takes the old one's place (permissions and group of a shared folder);
+// false from it is a failure too.
+[[nodiscard]] Resultat EcritAtomique(const QString& chemin, QByteArrayView octets,
+                                     const std::function<bool(int fd)>& prepare = {});
 
 // A read of one of the program's files.
 struct Lecture {

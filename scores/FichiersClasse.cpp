@@ -21,6 +21,7 @@
 
 #include "common/Commune.h"
 #include "controls/Texte.h"
+#include "scores/Fichiers.h"
 
 namespace zorb::partage {
 
@@ -41,19 +42,6 @@ mode_t Umask() {
   const mode_t masque = ::umask(022);
   ::umask(masque);
   return masque;
-}
-
-bool EcritTout(int fd, const QByteArray& octets) {
-  const char* p = octets.constData();
-  qsizetype reste = octets.size();
-  while (reste > 0) {
-    const ssize_t n = ::write(fd, p, static_cast<size_t>(reste));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    reste -= n;
-  }
-  return true;
 }
 
 std::string Utf8(const QString& texte) {
@@ -149,25 +137,18 @@ std::optional<QByteArray> LitFichier(const QString& chemin, qint64 maximum) {
 }
 
 bool Remplace(const QString& chemin, const QByteArray& octets) {
-  const QFileInfo info(chemin);
-  const QByteArray cible = QFile::encodeName(info.absoluteFilePath());
-  const QByteArray dossier = QFile::encodeName(info.absolutePath());
-  struct stat etat {};
-  // Only a regular file is replaced; a link, a folder or a device in its
-  // place is left alone.
-  if (::lstat(cible.constData(), &etat) == 0 && !S_ISREG(etat.st_mode)) return false;
   struct stat etatDossier {};
-  if (::stat(dossier.constData(), &etatDossier) != 0) return false;
-
-  QByteArray modele = dossier + "/." + QFile::encodeName(info.fileName()) + ".XXXXXX";
-  const int fd = ::mkostemp(modele.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = EcritTout(fd, octets) && ::fsync(fd) == 0 && ::fchmod(fd, ModePour(etatDossier)) == 0;
-  if (ok) GroupeDuDossier(fd, etatDossier);
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(modele.constData(), cible.constData()) == 0;
-  if (!ok) ::unlink(modele.constData());
-  return ok;
+  if (::stat(QFile::encodeName(QFileInfo(chemin).absolutePath()).constData(), &etatDossier) != 0)
+    return false;
+  // The program's one writer: never through a link, the old file whole on
+  // any failure; the new file takes the group's permissions first.
+  return fichiers::EcritAtomique(chemin, octets,
+                                 [&etatDossier](int fd) {
+                                   if (::fchmod(fd, ModePour(etatDossier)) != 0) return false;
+                                   GroupeDuDossier(fd, etatDossier);
+                                   return true;
+                                 })
+      .ok;
 }
 
 historique::Enregistrement EnregistrementDuRun(const QString& note, const QDateTime& moment) {

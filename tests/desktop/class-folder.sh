@@ -56,15 +56,27 @@ lance() {
   xdotool windowactivate --sync "$fenetre" || true
 }
 
+# tape_dans BOX TEXT: types the text into the box named so, and reads it
+# back; a letter beyond ASCII, which xdotool types through a keyboard
+# mapping of its own, may get lost under load: the box is then typed again.
+tape_dans() {
+  local essai x y
+  for essai in 1 2 3; do
+    read -r x y < <(lit centre "$1")
+    xdotool mousemove "$x" "$y" click 1
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 60 "$2"
+    [ "$(lit texte "$1")" = "$2" ] && return 0
+    echo "« $1 » lu « $(lit texte "$1") » au lieu de « $2 » (essai $essai)"
+  done
+  echoue "« $1 » ne prend pas « $2 »"
+}
+
 # eleve HOME NOM PRENOM: one right answer, then quit.
 eleve() {
   lance "$1"
-  read -r x y < <(lit centre "Nom")
-  xdotool mousemove "$x" "$y" click 1
-  xdotool type --delay 60 "$2"
-  read -r x y < <(lit centre "Prénom")
-  xdotool mousemove "$x" "$y" click 1
-  xdotool type --delay 60 "$3"
+  tape_dans "Nom" "$2"
+  tape_dans "Prénom" "$3"
   xdotool key Return
   settle
   xdotool key alt+m
