@@ -50,3 +50,10 @@ find_named() {
   done
   return 1
 }
+
+# a11y_pret: true once the session's accessibility bus answers (the tests
+# that read the program through AT-SPI wait for it).
+a11y_pret() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1
+}

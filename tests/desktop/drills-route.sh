@@ -49,10 +49,6 @@ case_vaut() {
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
 # Ready when the accessibility bus answers for its address.
-a11y_pret() {
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1
-}
 wait_for 10 a11y_pret || echoue "bus d'accessibilité"
 
 # The program keeps its files beside itself: run a copy in a scratch folder.

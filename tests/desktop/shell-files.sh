@@ -41,10 +41,6 @@ echoue() {
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
-a11y_pret() {
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1
-}
 wait_for 10 a11y_pret || echoue "no accessibility bus"
 
 # identifie: DUPONT Marie, through the boxes as a pupil types.
