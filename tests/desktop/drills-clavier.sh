@@ -57,17 +57,18 @@ position() {
 # geometrie TITLE: "x y w h" of the visible window with that title.
 geometrie() {
   local w
-  w="$(xdotool search --sync --onlyvisible --name "$1" | head -n1)"
+  w="$(find_named "$1")" || return 1
   xdotool getwindowgeometry --shell "$w" | awk -F= '{v[$1]=$2} END {print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]}'
 }
 # annonce_apres N MOTIF: an announcement after line N matches MOTIF.
 annonce_vue() { grep -qF -- "$2" <<<"$(tail -n +"$(($1 + 1))" "$annonces")"; }
 annonce_apres() { wait_for 5 annonce_vue "$1" "$2"; }
 lignes() { wc -l <"$annonces"; }
-# vaut NOM TEXTE: the shown control named NOM holds TEXTE.
+# vaut NOM TEXTE: the shown control named NOM holds TEXTE (looked for once:
+# the wait is the caller's).
 vaut() {
   local t
-  t="$(lit texte "$1" 2>/dev/null)" || return 1
+  t="$(lit texte "$1" 0 2>/dev/null)" || return 1
   [ "$t" = "$2" ]
 }
 # absent NOM: no shown control is named NOM.
@@ -161,15 +162,17 @@ done
 
 # A drill is never minimised: the window manager may offer it, and would
 # hide the whole program with it.
-# Its window manager state is watched: the drill must be seen reduced
-# (Iconic), then back.
+# Its window manager state is watched: the window manager must have changed
+# it (reduced: xprop reads the state at each change, maybe already back to
+# Normal), then the drill must be back.
 masse="$(xdotool search --onlyvisible --name '^Masse$' | head -n1)"
 etats="$travail/etats-masse"
 stdbuf -oL xprop -spy -id "$masse" WM_STATE >"$etats" 2>/dev/null &
 espion=$!
 wait_for 5 grep -q "window state" "$etats" || echoue "état de la fenêtre Masse illisible"
 xdotool windowminimize "$masse" || true
-wait_for 10 grep -q "window state: Iconic" "$etats" || echoue "la fenêtre Masse n'a jamais été réduite"
+etat_change() { [ "$(grep -c "window state" "$etats")" -ge 2 ]; }
+wait_for 10 etat_change || echoue "la fenêtre Masse n'a jamais été réduite"
 wait_for 10 visible '^Masse$' || echoue "l'exercice est resté réduit"
 principale() { xdotool search --onlyvisible --pid "$programme" --name '^Zorb' >/dev/null 2>&1; }
 wait_for 10 principale || echoue "la fenêtre principale est restée réduite"

@@ -24,10 +24,11 @@ fini() {
   etat="$(ps -o stat= -p "$1" 2>/dev/null)" || return 0
   [[ "$etat" == Z* ]]
 }
-# vaut NOM TEXTE: the shown control named NOM holds TEXTE.
+# vaut NOM TEXTE: the shown control named NOM holds TEXTE (looked for once:
+# the wait is the caller's).
 vaut() {
   local t
-  t="$(lit texte "$1" 2>/dev/null)" || return 1
+  t="$(lit texte "$1" 0 2>/dev/null)" || return 1
   [ "$t" = "$2" ]
 }
 # absent NOM: no shown control is named NOM.
