@@ -51,9 +51,14 @@ find_named() {
   return 1
 }
 
-# a11y_pret: true once the session's accessibility bus answers (the tests
-# that read the program through AT-SPI wait for it).
-a11y_pret() {
+# a11y_ready: true when the accessibility bus launched by the test owns its
+# name and answers for its address (asked only once owned: asking before
+# would have the session bus start a second launcher).
+a11y_ready() {
+  local r
+  r="$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null)" || return 1
+  grep -q "boolean true" <<<"$r" || return 1
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >/dev/null 2>&1
 }

@@ -37,7 +37,7 @@ echoue() {
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
-wait_for 10 a11y_pret || echoue "bus d'accessibilité"
+wait_for 10 a11y_ready || echoue "bus d'accessibilité"
 mkdir -p "$travail/classe" "$travail/programme"
 cp "$ZORB_BIN" "$travail/programme/zorb"
 

@@ -27,7 +27,9 @@ travail="$(mktemp -d)"
 programme=""
 bus=""
 ecoute=""
+espion=""
 fin() {
+  [ -n "$espion" ] && kill "$espion" 2>/dev/null || true
   [ -n "$ecoute" ] && kill "$ecoute" 2>/dev/null || true
   [ -n "$programme" ] && kill "$programme" 2>/dev/null || true
   [ -n "$bus" ] && kill "$bus" 2>/dev/null || true
@@ -42,7 +44,10 @@ echoue() {
   cat "$annonces" >&2 || true
   exit 1
 }
-photo() { sleep 0.5; import -window root "$sortie/$1.png"; }
+photo() {
+  settle
+  import -window root "$sortie/$1.png"
+}
 # position TITLE: top-left corner of the visible window with that title.
 position() {
   local w
@@ -52,23 +57,44 @@ position() {
 # geometrie TITLE: "x y w h" of the visible window with that title.
 geometrie() {
   local w
-  w="$(xdotool search --sync --onlyvisible --name "$1" | head -n1)"
+  w="$(find_named "$1")" || return 1
   xdotool getwindowgeometry --shell "$w" | awk -F= '{v[$1]=$2} END {print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]}'
 }
 # annonce_apres N MOTIF: an announcement after line N matches MOTIF.
-annonce_apres() {
-  local n="$1" motif="$2"
-  for _ in $(seq 1 50); do
-    tail -n +"$((n + 1))" "$annonces" | grep -qF -- "$motif" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+annonce_vue() { grep -qF -- "$2" <<<"$(tail -n +"$(($1 + 1))" "$annonces")"; }
+annonce_apres() { wait_for 5 annonce_vue "$1" "$2"; }
 lignes() { wc -l <"$annonces"; }
+# vaut NOM TEXTE: the shown control named NOM holds TEXTE (looked for once:
+# the wait is the caller's).
+vaut() {
+  local t
+  t="$(lit texte "$1" 0 2>/dev/null)" || return 1
+  [ "$t" = "$2" ]
+}
+# absent NOM: no shown control is named NOM.
+absent() { ! lit attend "$1" 0 >/dev/null 2>&1; }
+# focus_sur MOTIF: a focused object of the program, read "role|name",
+# matches MOTIF (grep -E).
+focus_sur() { grep -qE -- "$1" <<<"$(lecteur focus 2>/dev/null)"; }
+# actif TITLE: the active window's title matches TITLE (grep -E).
+actif() { grep -qE -- "$1" <<<"$(xdotool getactivewindow getwindowname 2>/dev/null)"; }
+# pose TITLE: "x y w h" of the window once the window manager has placed it:
+# two readings a moment apart agree.
+pose_stable() {
+  local avant
+  avant="$(geometrie "$1")"
+  settle
+  pose_lue="$(geometrie "$1")"
+  [ "$avant" = "$pose_lue" ]
+}
+pose() {
+  wait_for 10 pose_stable "$1" || return 1
+  echo "$pose_lue"
+}
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
-sleep 1
+wait_for 10 a11y_ready || echoue "bus d'accessibilité"
 annonces="$sortie/annonces.txt"
 : >"$annonces"
 "$py" "$ici/lecteur_atspi.py" ecoute "$annonces" &
@@ -81,7 +107,7 @@ programme=$!
 lit attend "Nom" 30 >/dev/null || echoue "fenêtre principale"
 fenetre="$(xdotool search --sync --onlyvisible --pid "$programme" | head -n1)"
 xdotool windowactivate --sync "$fenetre" || true
-sleep 0.5
+wait_for 10 focus_sur '\|Nom$' || echoue "le champ Nom n'a pas le focus"
 
 # Names from the keyboard; the first name with a dead key, which shows that
 # dead keys compose here (and so that the refusals below mean something).
@@ -89,16 +115,16 @@ xdotool type --delay 60 "DUPONT"
 xdotool key Return
 xdotool type --delay 60 "J"
 xdotool key eacute r dead_circumflex o m e
-[ "$(lit texte "Prénom")" = "Jérôme" ] || echoue "les touches mortes ne composent pas ici"
+wait_for 5 vaut "Prénom" "Jérôme" || echoue "les touches mortes ne composent pas ici : $(lit texte "Prénom")"
 xdotool key Return
-sleep 0.5
+wait_for 10 absent "Prénom" || echoue "OK ne ferme pas le panneau des noms"
 
 # After OK no control holds the focus: Space opens no quit question.
 focus="$(lecteur focus)"
 echo "focus après OK : $focus"
 case "$focus" in *"push button"*|*"bouton"*) echoue "focus sur un bouton après OK : $focus" ;; esac
 xdotool key space
-sleep 0.7
+settle
 ! visible '^Confirmation$' || echoue "Espace a demandé de quitter"
 photo menu-apres-ok
 
@@ -107,13 +133,16 @@ premiere=""
 for n in 1 2 3; do
   xdotool key F1
   find_named '^Documentation$' >/dev/null || echoue "F1 n'ouvre pas la documentation"
-  sleep 0.5
-  ici_doc="$(position '^Documentation$')"
+  # The keys reach the program in order: Space was handled before F1.
+  [ "$n" = 1 ] && { gone '^Confirmation$' || echoue "Espace a demandé de quitter"; }
+  read -r dx dy _ _ < <(pose '^Documentation$') || echoue "documentation jamais posée"
+  ici_doc="$dx,$dy"
   [ -z "$premiere" ] && premiere="$ici_doc"
   [ "$ici_doc" = "$premiere" ] || echoue "documentation ouverte en $ici_doc puis $premiere"
   [ "$n" = 1 ] && photo documentation
+  wait_for 10 actif '^Documentation$' || echoue "documentation inactive"
   xdotool key alt+f
-  sleep 0.5
+  wait_for 10 gone '^Documentation$' || echoue "la documentation ne se ferme pas"
 done
 
 # The mass drill, three times at the same place.
@@ -128,29 +157,53 @@ for n in 1 2 3; do
   [ "$ici_m" = "$premiere" ] || echoue "Masse ouverte en $ici_m puis $premiere"
   [ "$n" = 3 ] && break
   xdotool key alt+f
-  sleep 0.5
+  wait_for 10 gone '^Masse$' || echoue "la fenêtre Masse ne se ferme pas"
 done
 
 # A drill is never minimised: the window manager may offer it, and would
 # hide the whole program with it.
+# Its window manager state is watched: the window manager must have changed
+# it (reduced: xprop reads the state at each change, maybe already back to
+# Normal), then the drill must be back.
 masse="$(xdotool search --onlyvisible --name '^Masse$' | head -n1)"
+etats="$travail/etats-masse"
+stdbuf -oL xprop -spy -id "$masse" WM_STATE >"$etats" 2>/dev/null &
+espion=$!
+wait_for 5 grep -q "window state" "$etats" || echoue "état de la fenêtre Masse illisible"
 xdotool windowminimize "$masse" || true
-sleep 1.5
-visible '^Masse$' || echoue "l'exercice est resté réduit"
-xdotool search --onlyvisible --pid "$programme" --name '^Zorb' >/dev/null || echoue "la fenêtre principale est restée réduite"
+etat_change() { [ "$(grep -c "window state" "$etats")" -ge 2 ]; }
+wait_for 10 etat_change || echoue "la fenêtre Masse n'a jamais été réduite"
+wait_for 10 visible '^Masse$' || echoue "l'exercice est resté réduit"
+principale() { xdotool search --onlyvisible --pid "$programme" --name '^Zorb' >/dev/null 2>&1; }
+wait_for 10 principale || echoue "la fenêtre principale est restée réduite"
+kill "$espion" 2>/dev/null || true
+wait "$espion" 2>/dev/null || true
+espion=""
 xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^Masse$' | head -n1)" || true
-sleep 0.3
+wait_for 10 actif '^Masse$' || echoue "la fenêtre Masse ne reprend pas la main"
 
-# Escape does nothing; a dead key and its letter are refused.
+# Escape does nothing; a dead key and its letter are refused. Keys reach
+# the program in order: a digit typed after them shows they were handled.
+# (A dead key and a digit, "²" where the compose table has it, is left to
+# the drills' offscreen test: here the digit may come plain, and is right.)
 question="$(lit attend "~Convertir ")"
 echo "question : $question"
+wait_for 10 focus_sur '\|Convertir ' || echoue "la réponse n'a pas le focus"
 xdotool type --delay 60 "1"
-xdotool key dead_circumflex e dead_circumflex 2
-[ "$(lit texte "~Convertir ")" = "1" ] || echoue "touche morte acceptée : $(lit texte "~Convertir ")"
-xdotool key Escape
-sleep 0.5
+wait_for 5 vaut "~Convertir " "1" || echoue "le chiffre tapé manque : $(lit texte "~Convertir ")"
+xdotool key dead_circumflex e 3
+wait_for 5 vaut "~Convertir " "13" || echoue "touche morte acceptée : $(lit texte "~Convertir ")"
+xdotool key BackSpace
+wait_for 5 vaut "~Convertir " "1" || echoue "retour arrière : $(lit texte "~Convertir ")"
+xdotool key Escape 4
+wait_for 5 vaut "~Convertir " "14" || {
+  visible '^Masse$' || echoue "Echap a fermé l'exercice"
+  echoue "Echap a changé la réponse : $(lit texte "~Convertir ")"
+}
+settle
 visible '^Masse$' || echoue "Echap a fermé l'exercice"
-[ "$(lit texte "~Convertir ")" = "1" ] || echoue "Echap a changé la réponse"
+xdotool key BackSpace
+wait_for 5 vaut "~Convertir " "1" || echoue "retour arrière : $(lit texte "~Convertir ")"
 
 # A wrong answer on purpose: the verdict and the right answer are announced
 # as "Continuer" takes the focus.
@@ -174,9 +227,10 @@ annonce_apres "$debut" "|Convertir " || echoue "la question suivante n'est pas a
 # F1 from the drill, then back.
 xdotool key F1
 find_named '^Documentation$' >/dev/null || echoue "F1 depuis l'exercice"
-sleep 0.5
+wait_for 10 actif '^Documentation$' || echoue "documentation inactive"
 xdotool key alt+f
-sleep 0.5
+wait_for 10 gone '^Documentation$' || echoue "la documentation ne se ferme pas"
+wait_for 10 actif '^Masse$' || echoue "la fenêtre Masse ne reprend pas la main"
 
 # The champions grid names its headers; closed, none of its cells keeps the focus.
 read -r x y < <(lit centre "les meilleurs scores")
@@ -187,19 +241,23 @@ echo "$entetes"
 grep -qx "colonnes:Nom|Prénom|Score" <<<"$entetes" || echoue "en-têtes des colonnes"
 grep -q "^lignes:Titres|1er|2e|3e" <<<"$entetes" || echoue "rangs"
 photo champions
+wait_for 10 actif '^Les champions !$' || echoue "champions inactifs"
 xdotool key Escape
-sleep 0.7
+wait_for 10 gone '^Les champions !$' || echoue "Echap ne ferme pas les champions"
+wait_for 10 actif '^Masse$' || echoue "la fenêtre Masse ne reprend pas la main"
 focus="$(lecteur focus)"
 echo "focus après les champions : $focus"
 case "$focus" in *"table cell"*|*"cellule"*) echoue "une cellule garde le focus : $focus" ;; esac
 xdotool key alt+f
-sleep 0.5
+wait_for 10 gone '^Masse$' || echoue "la fenêtre Masse ne se ferme pas"
 
 # The relation drill: nothing of the verdict readable before the answer.
 xdotool key alt+r
 find_named '^Relation  entre Poids et Masse$' >/dev/null || echoue "fenêtre Relation"
 lit attend "~ Score : " >/dev/null || echoue "fenêtre Relation"
-sleep 0.5
+# What is read below is the active window's: it must be this one.
+wait_for 10 actif '^Relation  entre Poids et Masse$' || echoue "fenêtre Relation inactive"
+settle
 for marque in "C'est" "Bravo" "P = " "M = " "g = P"; do
   lecteur cache "$marque" || echoue "« $marque » lisible avant le verdict"
 done
@@ -211,9 +269,8 @@ find_named '^Tableau des masses$' >/dev/null || echoue "tableau des masses"
 read -r x y < <(lit centre "tableau des poids")
 xdotool mousemove "$x" "$y" click 1
 find_named '^Tableau des poids$' >/dev/null || echoue "tableau des poids"
-sleep 0.7
-read -r mx my mw mh < <(geometrie '^Tableau des masses$')
-read -r px py pw ph < <(geometrie '^Tableau des poids$')
+read -r mx my mw mh < <(pose '^Tableau des masses$') || echoue "tableau des masses jamais posé"
+read -r px py pw ph < <(pose '^Tableau des poids$') || echoue "tableau des poids jamais posé"
 echo "tables : masses $mx,$my ${mw}x$mh ; poids $px,$py ${pw}x$ph"
 if [ $((mx + mw)) -gt "$px" ] && [ $((px + pw)) -gt "$mx" ] &&
   [ $((my + mh)) -gt "$py" ] && [ $((py + ph)) -gt "$my" ]; then

@@ -18,6 +18,24 @@ source "$ZORB_SOURCE_DIR/scripts/desktop-lib.sh"
 ici="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 py=/usr/bin/python3
 lit() { "$py" "$ici/drills_atspi.py" "$@"; }
+# fini PID: the process has ended (gone, or a zombie not yet reaped).
+fini() {
+  local etat
+  etat="$(ps -o stat= -p "$1" 2>/dev/null)" || return 0
+  [[ "$etat" == Z* ]]
+}
+# vaut NOM TEXTE: the shown control named NOM holds TEXTE (looked for once:
+# the wait is the caller's).
+vaut() {
+  local t
+  t="$(lit texte "$1" 0 2>/dev/null)" || return 1
+  [ "$t" = "$2" ]
+}
+# absent NOM: no shown control is named NOM.
+absent() { ! lit attend "$1" 0 >/dev/null 2>&1; }
+# focus_sur MOTIF: a focused object of the program, read "role|name",
+# matches MOTIF (grep -E).
+focus_sur() { grep -qE -- "$1" <<<"$("$py" "$ici/lecteur_atspi.py" focus 2>/dev/null)"; }
 sortie="${ZORB_BUILD_DIR}/desktop-orca"
 mkdir -p "$sortie"
 travail="$(mktemp -d)"
@@ -29,8 +47,7 @@ fin() {
   [ -n "$programme" ] && kill "$programme" 2>/dev/null || true
   if [ -n "$lecteur" ]; then
     kill "$lecteur" 2>/dev/null || true
-    sleep 0.5
-    kill -9 "$lecteur" 2>/dev/null || true
+    wait_for 5 fini "$lecteur" || kill -9 "$lecteur" 2>/dev/null || true
   fi
   # speech-dispatcher, started for Orca in this run's own folders.
   local sd="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
@@ -52,6 +69,13 @@ echoue() {
 # What Orca said, one utterance a line.
 paroles() { sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'{.*$/\1/p; s/^.* - SPEECH OUTPUT: '\(.*\)' {.*$/\1/p" "$dit"; }
 nb_paroles() { paroles | wc -l; }
+# calme: Orca has said nothing new for a moment.
+calme() {
+  local avant
+  avant="$(wc -c <"$dit")"
+  settle
+  [ "$(wc -c <"$dit")" = "$avant" ]
+}
 # entendu N MOTIF: Orca said something matching MOTIF (grep -E) after its
 # N-th utterance; prints it.
 entendu() {
@@ -82,35 +106,31 @@ echo "default_driver=null" >"$HOME/.libao"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
-sleep 1
+wait_for 10 a11y_ready || echoue "bus d'accessibilité"
 : >"$dit"
 # Orca writes its debug file through a buffer, flushed only now and then; to a
 # terminal it writes line by line: it gets one, copied into the file.
 "$py" "$ici/journal_pty.py" "$dit" "$travail/pty" &
 journal=$!
-for _ in $(seq 1 50); do
-  [ -s "$travail/pty" ] && break
-  sleep 0.1
-done
+wait_for 5 test -s "$travail/pty" || echoue "pas de terminal pour le journal d'Orca"
 orca --replace -u "$HOME/orca" --debug-file "$(cat "$travail/pty")" >"$sortie/orca.log" 2>&1 &
 lecteur=$!
-for _ in $(seq 1 100); do
-  paroles | grep -q . && break
-  sleep 0.2
-done
-paroles | grep -q . || echoue "Orca ne parle pas"
+parle() { [ -n "$(paroles)" ]; }
+wait_for 20 parle || echoue "Orca ne parle pas"
 
 cp "$ZORB_BIN" "$travail/zorb"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$travail/zorb" >"$sortie/zorb.log" 2>&1 &
 programme=$!
 lit attend "Nom" 30 >/dev/null || echoue "fenêtre principale"
 xdotool windowactivate --sync "$(window_of "$programme")" || true
-sleep 1
+wait_for 10 focus_sur '\|Nom$' || echoue "le champ Nom n'a pas le focus"
 xdotool type --delay 80 "DUPONT"
 xdotool key Return
 xdotool type --delay 80 "Marie"
+wait_for 5 vaut "Prénom" "Marie" || echoue "prénom non tapé"
 xdotool key Return
-sleep 1
+wait_for 10 absent "Prénom" || echoue "OK ne ferme pas le panneau des noms"
+wait_for 10 calme || echoue "Orca ne se tait pas"
 
 # "&Masse": the question with its unit.
 n="$(nb_paroles)"
@@ -125,7 +145,8 @@ faux=1
 [ "$juste" = "1" ] && faux=2
 
 # A wrong answer: the verdict, the right answer and the score.
-sleep 1
+wait_for 10 focus_sur '\|Convertir ' || echoue "la réponse n'a pas le focus"
+wait_for 10 calme || echoue "Orca ne se tait pas"
 n="$(nb_paroles)"
 xdotool type --delay 80 "$faux"
 xdotool key Return
@@ -135,7 +156,8 @@ grep -q "Score : 0" <<<"$verdict" || echoue "score non dit"
 import -window root "$sortie/masse-faux.png"
 
 # Continuer: the next question.
-sleep 1
+wait_for 10 focus_sur '\|Continuer$' || echoue "« Continuer » n'a pas le focus"
+wait_for 10 calme || echoue "Orca ne se tait pas"
 n="$(nb_paroles)"
 xdotool key space
 question="$(entendu "$n" "^Convertir [0-9 .]+ [a-zA-Z]+ en [a-zA-Z]+ ")" || echoue "question suivante non dite"
@@ -145,7 +167,9 @@ unite="$(sed -E 's/^Convertir (.*) en ([a-zA-Z]+) .*$/\2/' <<<"$question")"
 juste="$(lit convertit "$donnee" "$unite")"
 
 # A right answer: "C'est juste !", "Bravo !" and the score.
-sleep 1
+wait_for 10 focus_sur '\|Convertir ' || echoue "la réponse n'a pas le focus"
+wait_for 5 vaut "~Convertir " "" || echoue "la réponse n'est pas vide"
+wait_for 10 calme || echoue "Orca ne se tait pas"
 n="$(nb_paroles)"
 xdotool type --delay 80 "$juste"
 xdotool key Return

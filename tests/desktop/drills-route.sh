@@ -49,7 +49,7 @@ case_vaut() {
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
 # Ready when the accessibility bus answers for its address.
-wait_for 10 a11y_pret || echoue "bus d'accessibilité"
+wait_for 10 a11y_ready || echoue "bus d'accessibilité"
 
 # The program keeps its files beside itself: run a copy in a scratch folder.
 cp "$ZORB_BIN" "$travail/zorb"

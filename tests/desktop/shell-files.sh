@@ -41,7 +41,7 @@ echoue() {
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
-wait_for 10 a11y_pret || echoue "no accessibility bus"
+wait_for 10 a11y_ready || echoue "no accessibility bus"
 
 # identifie: DUPONT Marie, through the boxes as a pupil types.
 identifie() {
