@@ -113,9 +113,17 @@ wait_for 10 focus_sur '\|Nom$' || echoue "le champ Nom n'a pas le focus"
 # dead keys compose here (and so that the refusals below mean something).
 xdotool type --delay 60 "DUPONT"
 xdotool key Return
-xdotool type --delay 60 "J"
-xdotool key eacute r dead_circumflex o m e
-wait_for 5 vaut "Prénom" "Jérôme" || echoue "les touches mortes ne composent pas ici : $(lit texte "Prénom")"
+# xdotool types a letter that the keyboard map lacks (é) through a mapping
+# of its own, changed under the program's feet: under load a key can get
+# lost, and the box is then typed again.
+for essai in 1 2 3; do
+  xdotool type --delay 60 "J"
+  xdotool key --delay 80 eacute r dead_circumflex o m e
+  wait_for 5 vaut "Prénom" "Jérôme" && break
+  echo "Prénom lu « $(lit texte "Prénom") » (essai $essai)"
+  [ "$essai" = 3 ] && echoue "les touches mortes ne composent pas ici : $(lit texte "Prénom")"
+  xdotool key ctrl+a BackSpace
+done
 xdotool key Return
 wait_for 10 absent "Prénom" || echoue "OK ne ferme pas le panneau des noms"
 
