@@ -384,7 +384,14 @@ void TEnseignantForm::Trace() {
   auto* axeX = new QDateTimeAxis;
   axeX->setFormat(QStringLiteral("dd/MM/yy"));
   axeX->setTitleText(QStringLiteral("Date"));
-  if (debut.isValid()) axeX->setRange(debut.addDays(-1), fin.addDays(1));
+  if (debut.isValid()) {
+    // Whole days from one tick to the next, so that no date is written twice.
+    const QDateTime de(debut.date().addDays(-1), QTime(0, 0));
+    const QDateTime a(fin.date().addDays(1), QTime(0, 0));
+    const qint64 jours = de.daysTo(a);
+    axeX->setRange(de, a);
+    axeX->setTickCount(jours <= 6 ? static_cast<int>(jours) + 1 : 7);
+  }
   auto* axeY = new QValueAxis;
   axeY->setRange(0, 20);
   axeY->setLabelFormat(QStringLiteral("%d"));
