@@ -278,7 +278,9 @@ bool AttendVerrou(QLockFile& verrou, int attenteMs) {
   // Polled at a short steady pace: the toolkit's own wait doubles its
   // pauses, and keeps the windows frozen.
   while (!verrou.tryLock(0)) {
-    if (verrou.error() != QLockFile::LockFailedError) {
+    // A network filesystem may report a lock file that exists as some other
+    // error than "held": held all the same.
+    if (verrou.error() != QLockFile::LockFailedError && !QFileInfo::exists(verrou.fileName())) {
       qCWarning(zorbVerrou) << "lock not taken, error" << verrou.error();
       return false;
     }

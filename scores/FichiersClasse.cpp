@@ -7,15 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSysInfo>
-#include <QThread>
 #include <cerrno>
 #include <string>
 
@@ -88,52 +85,22 @@ void AjustePermissions(const QString& chemin) {
 
 bool Verrouille(QLockFile& verrou, int limiteMs) {
   verrou.setStaleLockTime(limiteMs);
-  const QString nom = verrou.fileName();
-  QElapsedTimer attente;
-  attente.start();
   // Past the limit the toolkit takes the abandoned lock over; a little more
   // leaves room for the clocks of two machines to differ.
-  const qint64 maximum = static_cast<qint64>(limiteMs) + 5000;
-  while (!verrou.tryLock(0)) {
-    // A network filesystem may report a lock file that exists as some other
-    // error than "exists": held all the same.
-    const bool tenu = verrou.error() == QLockFile::LockFailedError || QFileInfo::exists(nom);
-    if (!tenu || attente.hasExpired(maximum)) return false;
-    if (QCoreApplication::instance() != nullptr)
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-    QThread::msleep(15);
-  }
-  return true;
+  return fichiers::AttendVerrou(verrou, limiteMs + 5000);
 }
 
 std::optional<QByteArray> LitFichier(const QString& chemin, qint64 maximum) {
-  const QByteArray nom = QFile::encodeName(chemin);
-  const int fd = ::open(nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return QByteArray();
-    return std::nullopt;
-  }
-  struct stat etat {};
-  if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  QByteArray octets;
-  char tampon[65536];
-  while (octets.size() < maximum) {
-    const qint64 voulu =
-        std::min<qint64>(static_cast<qint64>(sizeof tampon), maximum - octets.size());
-    const ssize_t n = ::read(fd, tampon, static_cast<size_t>(voulu));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
+  const fichiers::Lecture lecture = fichiers::LitBorne(chemin, maximum);
+  switch (lecture.etat) {
+    case fichiers::Lecture::Etat::Absent:
+      return QByteArray();
+    case fichiers::Lecture::Etat::Illisible:
       return std::nullopt;
-    }
-    if (n == 0) break;
-    octets.append(tampon, n);
+    case fichiers::Lecture::Etat::Lu:
+      break;
   }
-  ::close(fd);
-  return octets;
+  return lecture.octets;
 }
 
 bool Remplace(const QString& chemin, const QByteArray& octets) {
