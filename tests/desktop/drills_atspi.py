@@ -22,7 +22,8 @@ def montre(acc):
         return False
 
 
-def parcourt(acc, profondeur=0):
+def parcourt(acc, profondeur=0, caches=False):
+    """Every object under acc that is shown, or every one with caches."""
     if acc is None or profondeur > 40:
         return
     yield acc
@@ -35,8 +36,8 @@ def parcourt(acc, profondeur=0):
             enfant = acc.getChildAtIndex(i)
         except Exception:
             continue
-        if enfant is not None and montre(enfant):
-            yield from parcourt(enfant, profondeur + 1)
+        if enfant is not None and (caches or montre(enfant)):
+            yield from parcourt(enfant, profondeur + 1, caches)
 
 
 def controles():

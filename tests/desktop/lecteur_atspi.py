@@ -19,7 +19,7 @@ import time
 import pyatspi
 
 sys.path.insert(0, __import__("os").path.dirname(__file__))
-from drills_atspi import montre  # noqa: E402
+from drills_atspi import montre, parcourt  # noqa: E402
 
 
 def application():
@@ -31,21 +31,9 @@ def application():
     return None
 
 
-def tout(acc, profondeur=0):
+def tout(acc):
     """Every object under acc, shown or not."""
-    if acc is None or profondeur > 40:
-        return
-    yield acc
-    try:
-        n = acc.childCount
-    except Exception:
-        return
-    for i in range(n):
-        try:
-            enfant = acc.getChildAtIndex(i)
-        except Exception:
-            continue
-        yield from tout(enfant, profondeur + 1)
+    return parcourt(acc, caches=True)
 
 
 def textes(acc):
