@@ -17,19 +17,23 @@
 # Headers are included as "folder/Header.h". Each library sees the project
 # through its own include root, a folder of links to the folders it may
 # use and nothing else, so an include of a higher folder fails to compile.
-# The aggregates zorb_core (every core part) and zorb_gui (everything) are
-# what the program and the tests link.
+# The aggregates zorb_core (every core part) and zorb_gui (everything but
+# the parts kept APART) are what the program and the tests link.
+#
+# A part kept APART (printing, the teacher's chart) is linked into the
+# program only through a module loaded at its first use (zorb_module), so
+# that its libraries are not loaded at start-up; its tests link it directly.
 
 add_library(zorb_core INTERFACE)
 add_library(zorb_gui INTERFACE)
 target_link_libraries(zorb_gui INTERFACE zorb_core)
 
-# zorb_part(TARGET FOLDER folder [QT] [USES lower parts...] [HEADERS f/h.h...])
+# zorb_part(TARGET FOLDER folder [QT [APART]] [USES lower parts...] [HEADERS f/h.h...])
 # Declares the library of one folder. USES names the lower parts it links
 # and whose folders it may include; HEADERS lets it reach single headers of
 # a folder it may not otherwise use (an exception to remove, not to add).
 function(zorb_part target)
-  cmake_parse_arguments(PARSE_ARGV 1 P "QT" "FOLDER" "USES;HEADERS")
+  cmake_parse_arguments(PARSE_ARGV 1 P "QT;APART" "FOLDER" "USES;HEADERS")
   add_library(${target} STATIC)
   set(folders ${P_FOLDER})
   set(headers ${P_HEADERS})
@@ -64,7 +68,9 @@ function(zorb_part target)
   if(P_QT)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_link_libraries(${target} PUBLIC zorb_qt)
-    target_link_libraries(zorb_gui INTERFACE ${target})
+    if(NOT P_APART)
+      target_link_libraries(zorb_gui INTERFACE ${target})
+    endif()
     set_property(GLOBAL APPEND PROPERTY zorb_qt_parts ${target})
   else()
     # Qt's project setup turns the Qt code generators on for every target.
@@ -90,4 +96,25 @@ function(zorb_check_aggregates)
         "in the folder's sources-*.cmake).")
     endif()
   endforeach()
+endfunction()
+
+# zorb_module(NAME PART part SOURCES entry points...)
+# The module "zorb-NAME.so" (see controls/Modules.h): the part and what it
+# uses, with the entry points as its only exported symbols. It is built
+# beside the program and installed in the program's modules folder.
+function(zorb_module name)
+  cmake_parse_arguments(PARSE_ARGV 1 M "" "PART" "SOURCES")
+  set(target zorb-${name})
+  add_library(${target} MODULE ${M_SOURCES})
+  set_target_properties(${target} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  zorb_include_root(${target} ${M_PART})
+  target_link_libraries(${target} PRIVATE ${M_PART})
+  # The static parts inside stay private to the module.
+  target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+  set_property(GLOBAL APPEND PROPERTY zorb_modules ${target})
+  install(TARGETS ${target} LIBRARY DESTINATION ${ZORB_DOSSIER_MODULES})
 endfunction()

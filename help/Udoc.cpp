@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/Udoc.h"
 
-#include <cups/cups.h>
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QFontMetrics>
@@ -10,8 +9,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -25,7 +22,9 @@
 #include <vector>
 
 #include "controls/Habillage.h"
+#include "controls/Modules.h"
 #include "help/Balises.h"
+#include "help/Impression.h"
 #include "help/RtfLecteur.h"
 #include "help/TexteDoc.h"
 
@@ -50,9 +49,6 @@ constexpr Disposition kDisposition{
 
 const QColor kFondVue(242, 242, 255);
 
-constexpr double kPointsImpression = 10;
-constexpr double kPointsImpressionMin = 5;
-
 struct LigneAffichee {
   QTextBlock bloc;
   int numero;  // within its block
@@ -76,19 +72,6 @@ struct LigneAffichee {
 [[nodiscard]] int HautDe(const QTextEdit& vue, const LigneAffichee& l) {
   const QRectF bloc = vue.document()->documentLayout()->blockBoundingRect(l.bloc);
   return static_cast<int>(bloc.top() + l.bloc.layout()->lineAt(l.numero).y());
-}
-
-[[nodiscard]] QString SansTabulations(const QString& ligne) {
-  QString sortie;
-  for (const QChar c : ligne) {
-    if (c == u'\t') {
-      do sortie += u' ';
-      while (sortie.size() % 8 != 0);
-    } else {
-      sortie += c;
-    }
-  }
-  return sortie;
 }
 
 }  // namespace
@@ -139,64 +122,6 @@ void DefileLignes(QTextEdit& vue, int n) {
       std::min<long long>(PremiereLigneVisible(vue) + static_cast<long long>(n) + 1,
                           static_cast<long long>(lignes.size()) - 1);
   vue.verticalScrollBar()->setValue(HautDe(vue, lignes[static_cast<std::size_t>(cible)]));
-}
-
-ResultatImpression ImprimeLignes(const QStringList& lignes) {
-  ResultatImpression resultat;
-  // Without a printer Qt would quietly write a file instead: refuse that.
-  // Printers installed but none chosen as the default: the only one, or the
-  // first one, as the print system lists them.
-  QPrinterInfo imprimante = QPrinterInfo::defaultPrinter();
-  if (imprimante.isNull()) {
-    const QList<QPrinterInfo> imprimantes = QPrinterInfo::availablePrinters();
-    if (!imprimantes.isEmpty()) imprimante = imprimantes.front();
-  }
-  if (imprimante.isNull()) return resultat;
-  QPrinter printer(imprimante, QPrinter::HighResolution);
-  if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) return resultat;
-  printer.setDocName(QStringLiteral("Zorb - Documentation"));
-  QPainter p;
-  if (!p.begin(&printer)) return resultat;
-  // Plain text, as a text printer writes it: one fixed font, no styles.
-  QFont police(QStringLiteral("Liberation Mono"));
-  police.setPointSizeF(kPointsImpression);
-  p.setFont(police);
-  // Lines wider than the page at this size take a smaller size rather than
-  // losing words past the right edge.
-  int plusLarge = 0;
-  for (const QString& ligne : lignes) {
-    plusLarge = std::max(plusLarge, p.fontMetrics().horizontalAdvance(SansTabulations(ligne)));
-  }
-  if (plusLarge > printer.width()) {
-    police.setPointSizeF(
-        std::max(kPointsImpressionMin, kPointsImpression * 0.98 * printer.width() / plusLarge));
-    p.setFont(police);
-  }
-  const QFontMetrics mesures = p.fontMetrics();
-  const int interligne = mesures.lineSpacing();
-  const int hauteurPage = printer.height();
-  int pages = 1;
-  int y = 0;
-  for (const QString& ligne : lignes) {
-    if (y > 0 && y + interligne > hauteurPage) {
-      if (!printer.newPage()) {
-        p.end();
-        return resultat;
-      }
-      ++pages;
-      y = 0;
-    }
-    p.drawText(0, y + mesures.ascent(), SansTabulations(ligne));
-    y += interligne;
-  }
-  if (!p.end() || printer.printerState() == QPrinter::Error) return resultat;
-  // Qt hands the job to CUPS when the painter ends and does not look at the
-  // answer: a queue that refuses jobs would print nothing and say nothing.
-  // The answer is CUPS's last status in this thread.
-  if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) return resultat;
-  resultat.reussie = true;
-  resultat.pages = pages;
-  return resultat;
 }
 
 TDocForm::TDocForm(QWidget* parent) : QDialog(parent) {
@@ -293,10 +218,24 @@ void TDocForm::FormActivate() {
   }
 }
 
+namespace {
+
+// Printing is a module: the print system's libraries are loaded only when
+// the pupil first prints.
+bool ImprimeParModule(const QStringList& lignes) {
+  QString erreur;
+  const auto imprime = zorb::modules::Fonction<ImprimeLignesModule>(QStringLiteral("impression"),
+                                                                    kImprimeLignes, erreur);
+  int pages = 0;
+  return imprime != nullptr && imprime(&lignes, &pages);
+}
+
+}  // namespace
+
 void TDocForm::BitBtn2Click() {
   const QStringList lignes = LignesAffichees(*RxRichEdit1);
   if (lignes.isEmpty()) return;
-  if (ImprimeLignes(lignes).reussie) return;
+  if (ImprimeParModule(lignes)) return;
   zorb::BoiteErreur(this, QStringLiteral("Erreur d'impression"));
   FormActivate();
 }

@@ -37,14 +37,6 @@ inline constexpr int PositionAideRelation = 57;
 // nothing, steps past the end have no effect.
 void DefileLignes(QTextEdit& vue, int n);
 
-struct ResultatImpression {
-  bool reussie = false;
-  int pages = 0;
-};
-// Prints the lines as plain text on the default printer, without a dialog.
-// Fails when there is no printer to print on (no fallback to a file).
-[[nodiscard]] ResultatImpression ImprimeLignes(const QStringList& lignes);
-
 class TDocForm final : public QDialog {
   Q_OBJECT
 public:

@@ -24,6 +24,13 @@ wait_for() {
 # that something did not happen, or that the program let a state be).
 settle() { sleep 0.2; }
 
+# copy_program FOLDER: the program and its modules, copied into FOLDER (a
+# program folder of the test's own, where the program keeps its files).
+copy_program() {
+  cp "$ZORB_BIN" "$1/zorb"
+  cp "$(dirname "$ZORB_BIN")"/zorb-*.so "$1/"
+}
+
 # visible TITLE: true when a visible window has that title.
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 # gone TITLE: true when no visible window has that title.

@@ -5,7 +5,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
@@ -14,8 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QtEndian>
@@ -315,37 +316,109 @@ bool ActiveParX11(std::uint32_t wnd) {
 
 const QByteArray MessageActive = QByteArrayLiteral("active\n");
 
+// The address of the local socket `chemin`; false when the path is too long
+// for one (the activation then goes through the window manager only).
+bool AdresseSocket(const QString& chemin, sockaddr_un& adresse) {
+  const QByteArray nom = QFile::encodeName(chemin);
+  if (nom.isEmpty() || static_cast<std::size_t>(nom.size()) >= sizeof adresse.sun_path)
+    return false;
+  adresse.sun_family = AF_UNIX;
+  std::memcpy(adresse.sun_path, nom.constData(), static_cast<std::size_t>(nom.size()));
+  return true;
+}
+
 }  // namespace
 
 void ActiveCopie(std::uint32_t wnd, const QString& cheminSocket) {
   if (ActiveParX11(wnd)) return;
-  QLocalSocket socket;
-  socket.connectToServer(cheminSocket);
-  if (!socket.waitForConnected(1000)) return;
-  socket.write(MessageActive);
-  socket.waitForBytesWritten(1000);
-  socket.disconnectFromServer();
+  sockaddr_un adresse{};
+  if (!AdresseSocket(cheminSocket, adresse)) return;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return;
+  // A first copy that does not take the message within a second is left be.
+  const timeval limite{1, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limite, sizeof limite);
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0) {
+    if (::send(fd, MessageActive.constData(), static_cast<std::size_t>(MessageActive.size()),
+               MSG_NOSIGNAL) < 0) {
+      qCDebug(zorbInstance) << "message d'activation non envoyé :" << std::strerror(errno);
+    }
+  } else {
+    qCDebug(zorbInstance) << "la première copie n'écoute pas :" << std::strerror(errno);
+  }
+  ::close(fd);
 }
 
 ServeurActivation::ServeurActivation(const QString& chemin, std::function<void()> activer,
                                      QObject* parent)
-    : QObject(parent), m_serveur(new QLocalServer(this)), m_activer(std::move(activer)) {
-  if (chemin.isEmpty()) return;  // the guard stands aside
-  m_serveur->setSocketOptions(QLocalServer::UserAccessOption);
+    : QObject(parent), m_activer(std::move(activer)) {
+  sockaddr_un adresse{};
+  if (chemin.isEmpty() || !AdresseSocket(chemin, adresse)) return;  // the guard stands aside
   // Only the registered first copy listens: a socket left by a copy that
-  // died is stale and may be replaced.
-  if (!m_serveur->listen(chemin)) {
-    QLocalServer::removeServer(chemin);
-    m_serveur->listen(chemin);
-  }
-  connect(m_serveur, &QLocalServer::newConnection, this, [this] {
-    while (QLocalSocket* socket = m_serveur->nextPendingConnection()) {
-      connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-      connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-        if (socket->readAll().contains(MessageActive.trimmed()) && m_activer) m_activer();
-      });
+  // died is stale and may be replaced; anything else in its place is not.
+  struct stat etat {};
+  if (::lstat(adresse.sun_path, &etat) == 0) {
+    if (!S_ISSOCK(etat.st_mode) || etat.st_uid != ::getuid()) {
+      qCDebug(zorbInstance) << "pas de socket d'activation :" << chemin << "est pris";
+      return;
     }
-  });
+    ::unlink(adresse.sun_path);
+  }
+  m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (m_fd < 0) return;
+  // The folder is private already; the socket is the user's alone as well.
+  const mode_t masque = ::umask(0077);
+  const bool lie = ::bind(m_fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0;
+  ::umask(masque);
+  if (!lie || ::listen(m_fd, 4) != 0) {
+    qCDebug(zorbInstance) << "pas de socket d'activation :" << std::strerror(errno);
+    ::close(m_fd);
+    m_fd = -1;
+    return;
+  }
+  m_chemin = QByteArray(adresse.sun_path);
+  auto* attente = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
+  connect(attente, &QSocketNotifier::activated, this, &ServeurActivation::Accepte);
+}
+
+ServeurActivation::~ServeurActivation() {
+  for (auto& [fd, lu] : m_clients) ::close(fd);
+  if (m_fd < 0) return;
+  ::close(m_fd);
+  ::unlink(m_chemin.constData());
+}
+
+void ServeurActivation::Accepte() {
+  for (;;) {
+    const int client = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (client < 0) return;
+    m_clients.emplace(client, QByteArray());
+    auto* lecture = new QSocketNotifier(client, QSocketNotifier::Read, this);
+    connect(lecture, &QSocketNotifier::activated, this, [this, lecture, client] {
+      if (Lit(client)) return;
+      // The message is read, or the client went away or said too much.
+      lecture->setEnabled(false);
+      lecture->deleteLater();
+      m_clients.erase(client);
+      ::close(client);
+    });
+  }
+}
+
+bool ServeurActivation::Lit(int client) {
+  QByteArray& lu = m_clients[client];
+  char octets[64];
+  for (;;) {
+    const ssize_t n = ::read(client, octets, sizeof octets);
+    if (n < 0) return errno == EAGAIN || errno == EINTR;
+    if (n == 0) return false;
+    lu.append(octets, n);
+    if (lu.contains(MessageActive.trimmed())) {
+      if (m_activer) m_activer();
+      return false;
+    }
+    if (lu.size() > 256) return false;
+  }
 }
 
 }  // namespace instance

@@ -17,13 +17,13 @@
 // lets the program run rather than stop it: the guard only ever spares a
 // second window.
 
+#include <QByteArray>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 #include <cstdint>
 #include <functional>
-
-class QLocalServer;
+#include <map>
 
 Q_DECLARE_LOGGING_CATEGORY(zorbInstance)
 
@@ -100,9 +100,18 @@ class ServeurActivation final : public QObject {
 public:
   ServeurActivation(const QString& chemin, std::function<void()> activer,
                     QObject* parent = nullptr);
+  ~ServeurActivation() override;
+  ServeurActivation(const ServeurActivation&) = delete;
+  ServeurActivation& operator=(const ServeurActivation&) = delete;
 
 private:
-  QLocalServer* m_serveur = nullptr;
+  void Accepte();
+  // Reads what the client `fd` sent; false once it is done with.
+  bool Lit(int fd);
+
+  int m_fd = -1;
+  QByteArray m_chemin;
+  std::map<int, QByteArray> m_clients;
   std::function<void()> m_activer;
 };
 

@@ -45,7 +45,6 @@ class Tables;
 namespace zorb {
 
 class TAboutForm;
-class TEnseignantForm;
 class TFontImage;
 class TScorForm;
 class TWinPanel;
@@ -188,7 +187,7 @@ private:
   QString m_Note;
   QString m_FichierSauvegarde = QStringLiteral("ZORB.LOC");
   QString m_dossierHistorique;
-  TEnseignantForm* m_notesClasse = nullptr;
+  QDialog* m_notesClasse = nullptr;  // the teacher's window, from its module
   bool m_termine = false;
   bool m_ferme = false;
   bool m_fermerAvaitFocus = false;

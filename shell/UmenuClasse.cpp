@@ -3,15 +3,18 @@
 // The main window's part in the class folder: where the shared files live,
 // the record of each run in the history of grades, and the teacher's window.
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
 #include "common/Commune.h"
+#include "controls/Habillage.h"
+#include "controls/Modules.h"
 #include "controls/Texte.h"
 #include "scores/FichiersClasse.h"
-#include "scores/UEnseignant.h"
+#include "scores/NotesClasse.h"
 #include "shell/DossierClasse.h"
 #include "shell/Umenu.h"
 
@@ -52,8 +55,19 @@ bool TMenuForm::ConsigneNote(const QDateTime& moment) {
 
 void TMenuForm::MontreNotesClasse() {
   // Made when first asked for; it belongs to this window.
-  if (m_notesClasse == nullptr) m_notesClasse = new TEnseignantForm(this);
-  m_notesClasse->Charge(m_dossierHistorique);
+  QString erreur;
+  const auto cree =
+      modules::Fonction<CreeNotesClasse>(QStringLiteral("enseignant"), kCreeNotesClasse, erreur);
+  const auto charge = cree == nullptr
+                          ? nullptr
+                          : modules::Fonction<ChargeNotesClasse>(QStringLiteral("enseignant"),
+                                                                 kChargeNotesClasse, erreur);
+  if (cree == nullptr || charge == nullptr) {
+    BoiteErreur(this, erreur);
+    return;
+  }
+  if (m_notesClasse == nullptr) m_notesClasse = cree(this);
+  charge(m_notesClasse, &m_dossierHistorique);
   m_notesClasse->exec();
 }
 

@@ -39,7 +39,7 @@ echoue() {
 bus=$!
 wait_for 10 a11y_ready || echoue "bus d'accessibilité"
 mkdir -p "$travail/classe" "$travail/programme"
-cp "$ZORB_BIN" "$travail/programme/zorb"
+copy_program "$travail/programme"
 
 # lance HOME: the program, for the account whose home is HOME.
 lance() {

@@ -100,7 +100,7 @@ annonces="$sortie/annonces.txt"
 "$py" "$ici/lecteur_atspi.py" ecoute "$annonces" &
 ecoute=$!
 
-cp "$ZORB_BIN" "$travail/zorb"
+copy_program "$travail"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$travail/zorb" >"$sortie/zorb.log" 2>&1 &
 programme=$!
 

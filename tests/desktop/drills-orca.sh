@@ -118,7 +118,7 @@ lecteur=$!
 parle() { [ -n "$(paroles)" ]; }
 wait_for 20 parle || echoue "Orca ne parle pas"
 
-cp "$ZORB_BIN" "$travail/zorb"
+copy_program "$travail"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$travail/zorb" >"$sortie/zorb.log" 2>&1 &
 programme=$!
 lit attend "Nom" 30 >/dev/null || echoue "fenêtre principale"

@@ -52,7 +52,7 @@ bus=$!
 wait_for 10 a11y_ready || echoue "bus d'accessibilité"
 
 # The program keeps its files beside itself: run a copy in a scratch folder.
-cp "$ZORB_BIN" "$travail/zorb"
+copy_program "$travail"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$travail/zorb" >"$sortie/zorb.log" 2>&1 &
 programme=$!
 

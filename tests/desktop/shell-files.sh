@@ -98,7 +98,7 @@ termine() {
 # 1. A folder named "Łukasz".
 dossier="$tmp/Łukasz"
 mkdir -p "$dossier" "$tmp/home1"
-cp "$ZORB_BIN" "$dossier/zorb"
+copy_program "$dossier"
 HOME="$tmp/home1" XDG_DATA_HOME="$tmp/home1/data" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   QT_ACCESSIBILITY=1 "$dossier/zorb" >"$sortie/zorb-lukasz.log" 2>&1 &
 pid=$!
@@ -113,7 +113,7 @@ grep -q "^DUPONT Marie  \[" "$dossier/ZORB.LOC" || echoue "no save file in the �
 # 2. Nothing can be written anywhere: both files stay as they were.
 dossier="$tmp/plein"
 mkdir -p "$dossier" "$tmp/home2"
-cp "$ZORB_BIN" "$dossier/zorb"
+copy_program "$dossier"
 printf '3,11\r\n0,1,ANCIEN\r\n1,1,Luc\r\n2,1,10\r\n' >"$dossier/ZORB.SCO"
 printf 'ANCIEN Luc  [01/12/2026 10:00:00]      Note = 12\r\n' >"$dossier/ZORB.LOC"
 cp "$dossier/ZORB.SCO" "$tmp/ZORB.SCO.avant"
@@ -142,7 +142,7 @@ mkdir -p "$dossier" "$tmp/home3"
 taille=$(($(stat -c %s "$ZORB_BIN") + 256 * 1024))
 if mount -t tmpfs -o "size=$taille" zorb-petit "$dossier" 2>/dev/null; then
   mounted="$dossier"
-  cp "$ZORB_BIN" "$dossier/zorb"
+  cp "$ZORB_BIN" "$dossier/zorb"  # the program alone: the file system is sized for it
   printf '3,11\r\n0,1,ANCIEN\r\n1,1,Luc\r\n2,1,10\r\n' >"$dossier/ZORB.SCO"
   printf 'ANCIEN Luc  [01/12/2026 10:00:00]      Note = 12\r\n' >"$dossier/ZORB.LOC"
   cp "$dossier/ZORB.SCO" "$tmp/ZORB.SCO.avant"

@@ -14,7 +14,7 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-cp "$ZORB_BIN" "$tmp/zorb"
+copy_program "$tmp"
 
 
 "$tmp/zorb" & pid=$!

@@ -13,7 +13,7 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-cp "$ZORB_BIN" "$tmp/zorb"
+copy_program "$tmp"
 
 lock() { xset q | grep -o "$1: *[a-z]*" | awk '{print $NF}'; }
 num_lock_on() { [ "$(lock 'Num Lock')" = on ]; }

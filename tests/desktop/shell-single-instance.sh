@@ -16,8 +16,8 @@ cleanup() {
 }
 trap cleanup EXIT
 mkdir -p "$tmp/a" "$tmp/b"
-cp "$ZORB_BIN" "$tmp/a/zorb"
-cp "$ZORB_BIN" "$tmp/b/zorb"
+copy_program "$tmp/a"
+copy_program "$tmp/b"
 
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | grep -o 'Iconic\|Normal' | head -n1; }
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }

@@ -11,10 +11,13 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "controls/Modules.h"
+#include "help/Impression.h"
 #include "help/Udoc.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  zorb::modules::AjouteDossier(QStringLiteral(ZORB_DOSSIER_MODULES_CONSTRUCTION));
   const QStringList args = app.arguments();
   if (args.size() == 3 && args[1] == QLatin1String("lignes")) {
     QStringList lignes;

@@ -23,6 +23,8 @@ attendus=(
   "usr/share/icons/hicolor/scalable/apps/$id.svg"
   usr/share/man/man1/zorb.1
   usr/share/man/fr/man1/zorb.1
+  "usr/$ZORB_DOSSIER_MODULES/zorb-enseignant.so"
+  "usr/$ZORB_DOSSIER_MODULES/zorb-impression.so"
 )
 for taille in 16 22 24 32 48 64 128 256; do
   attendus+=("usr/share/icons/hicolor/${taille}x${taille}/apps/$id.png")
@@ -31,7 +33,10 @@ for f in "${attendus[@]}"; do
   [ -f "$racine/$f" ] || fail "$f not installed"
 done
 [ -x "$racine/usr/bin/zorb" ] || fail "usr/bin/zorb not executable"
-# Nothing else: no test program, no library, no stray file.
+# The program looks for its modules on this path from its own folder.
+[ -f "$racine/usr/bin/$ZORB_MODULES_DEPUIS_PROGRAMME/zorb-impression.so" ] ||
+  fail "no module at usr/bin/$ZORB_MODULES_DEPUIS_PROGRAMME"
+# Nothing else: no test program, no other library, no stray file.
 en_trop="$(cd "$racine" && find . -type f | sed 's|^\./||' | sort |
   comm -23 - <(printf '%s\n' "${attendus[@]}" | sort))"
 [ -z "$en_trop" ] || fail "unexpected files installed: $en_trop"

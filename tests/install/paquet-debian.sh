@@ -40,9 +40,11 @@ rapport="$(lintian --tag-display-limit 0 "$travail"/zorb_*.changes 2>&1 |
 echo "$rapport"
 ! grep -qE '^[EW]: ' <<<"$rapport" || fail "lintian reports errors or warnings"
 
-# Runtime needs beyond the libraries: the fonts that the windows name.
+# Runtime needs beyond the libraries: the fonts that the windows name. The
+# libraries of the modules (chart, printing) are there too.
 depends="$(dpkg-deb -f "$deb" Depends)"
-for paquet in libqt6widgets6 libqt6svg6 fonts-liberation2 fonts-dejavu-core; do
+for paquet in libqt6widgets6 libqt6svg6 libqt6charts6 libqt6printsupport6 \
+  fonts-liberation2 fonts-dejavu-core; do
   grep -q "$paquet" <<<"$depends" || fail "Depends lacks $paquet: $depends"
 done
 

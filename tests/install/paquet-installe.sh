@@ -4,8 +4,9 @@
 # Run as root in a private mount namespace, inside Xvfb: lays a writable
 # overlay over /usr, /var and /etc (so the real system stays untouched),
 # installs the package there with dpkg like any other, and starts the
-# installed program as an ordinary user (nobody): the main window appears and
-# the champions table lands in that user's data folder.
+# installed program as an ordinary user (nobody): the main window appears,
+# the teacher's window opens from its module, and the champions table lands
+# in that user's data folder.
 # Usage: paquet-installe.sh PACKAGE.deb
 set -euo pipefail
 source "$ZORB_SOURCE_DIR/scripts/desktop-lib.sh"
@@ -61,9 +62,14 @@ close_program() {
   [ "$rc" -eq 0 ] || fail "exit status $rc"
 }
 
-# An ordinary user: the files go to ~/.local/share/zorb/.
+# An ordinary user: the files go to ~/.local/share/zorb/. The teacher's
+# window comes from its module, installed apart from the program.
 utilisateur=nobody
 start_as "$utilisateur"
+xdotool windowactivate --sync "$win" key --clearmodifiers ctrl+shift+F4
+notes="$(find_named "Notes de la classe")" || fail "the teacher's window did not open"
+xdotool windowactivate --sync "$notes" key --clearmodifiers Escape
+wait_for 5 gone "Notes de la classe" || fail "the teacher's window did not close"
 close_program
 [ -f "$maison/.local/share/zorb/ZORB.SCO" ] ||
   fail "no champions table in $utilisateur's data folder: $(find "$maison" | tr '\n' ' ')"

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 #include "common/Commune.h"
+#include "controls/Modules.h"
 #include "scores/FichiersClasse.h"
 #include "scores/UEnseignant.h"
 #include "scores/Uscore.h"
@@ -82,6 +84,7 @@ private slots:
   void neverThroughALink();
   void lockOfAnotherMachineWaitsForItsLimit();
   void closingUsesTheClassFolder();
+  void teacherWindowComesFromItsModule();
 
 private:
   QTemporaryDir m_config;
@@ -263,6 +266,51 @@ void TestClasse::closingUsesTheClassFolder() {
   QCOMPARE(notes.Affiches().size(), std::size_t{0});
 
   qunsetenv(zorb::classe::VariableEnvironnement);
+}
+
+// Ctrl+Shift+F4 loads the teacher's window from its module: when the module
+// is not found, an error box says so and the program goes on.
+void TestClasse::teacherWindowComesFromItsModule() {
+  QTemporaryDir programme;
+  commune::ReinitialiseEtat();
+  zorb::TMenuForm fenetre;
+  fenetre.setDossierProgramme(programme.path());
+  fenetre.show();
+  fenetre.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&fenetre));
+  QString titre;
+  QString texte;
+  // Closes the next modal window once it is shown (loading the window may
+  // run events before it is shown).
+  QTimer guet;
+  guet.setInterval(10);
+  connect(&guet, &QTimer::timeout, &fenetre, [&] {
+    if (auto* boite = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      guet.stop();
+      titre = boite->windowTitle();
+      if (auto* message = qobject_cast<QMessageBox*>(boite)) texte = message->text();
+      boite->reject();
+    }
+  });
+  const auto ferme = [&] {
+    fenetre.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fenetre));
+    guet.start();
+  };
+  ferme();
+  QTest::keyClick(&fenetre, Qt::Key_F4, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(titre, QStringLiteral("Erreur"));
+  QCOMPARE(texte, QStringLiteral("Le module « enseignant » du logiciel n'a pas pu être chargé "
+                                 "(le fichier zorb-enseignant.so est introuvable)."));
+
+  // Found, it opens; asked again, the same window opens again.
+  zorb::modules::AjouteDossier(QStringLiteral(ZORB_DOSSIER_MODULES_CONSTRUCTION));
+  for (int fois = 0; fois < 2; ++fois) {
+    titre.clear();
+    guet.start();
+    fenetre.MontreNotesClasse();
+    QCOMPARE(titre, QStringLiteral("Notes de la classe"));
+  }
 }
 
 QTEST_MAIN(TestClasse)

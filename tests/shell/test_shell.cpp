@@ -553,9 +553,29 @@ void TestShell::instanceBlockRules() {
 
   // Without a global window id the first copy is asked on its socket.
   int appels = 0;
-  instance::ServeurActivation serveur(nouveau.CheminSocket(), [&] { ++appels; });
-  instance::ActiveCopie(0, nouveau.CheminSocket());
-  QTRY_COMPARE(appels, 1);
+  {
+    instance::ServeurActivation serveur(nouveau.CheminSocket(), [&] { ++appels; });
+    instance::ActiveCopie(0, nouveau.CheminSocket());
+    QTRY_COMPARE(appels, 1);
+    // A socket left by a copy that died is taken over.
+    instance::ServeurActivation suivant(nouveau.CheminSocket(), [&] { appels += 10; });
+    instance::ActiveCopie(0, nouveau.CheminSocket());
+    QTRY_COMPARE(appels, 11);
+  }
+  QVERIFY(!QFileInfo::exists(nouveau.CheminSocket()));
+
+  // Anything but a socket in its place is left alone, and nobody listens.
+  QFile autre(nouveau.CheminSocket());
+  QVERIFY(autre.open(QIODevice::WriteOnly) && autre.write("a moi") == 5);
+  autre.close();
+  {
+    instance::ServeurActivation serveur(nouveau.CheminSocket(), [&] { ++appels; });
+    instance::ActiveCopie(0, nouveau.CheminSocket());
+    QTest::qWait(50);
+  }
+  QCOMPARE(appels, 11);
+  QVERIFY(autre.open(QIODevice::ReadOnly));
+  QCOMPARE(autre.readAll(), QByteArray("a moi"));
 }
 
 void TestShell::instanceGuardNeverHangsNorStopsForOthersFiles() {
