@@ -16,7 +16,9 @@
    names, opens the first menu entry with Alt+M and answers "1": the time
    from Return to the painted verdict, and from the next Return to the
    painted next question; then, after 200 answers more, RSS before and
-   after ANSWERS more answers.
+   after ANSWERS more answers, and after ANSWERS more again: the first
+   block still fills the caches that every program keeps (fonts, glyphs,
+   the X connection's buffers), the second shows the steady state.
 
    Prints medians, min-max and the ratios PROGRAM / FLOOR. Never run by the
    tests. */
@@ -342,7 +344,7 @@ typedef struct {
   double verdict[256];
   double suite[256];
   int nReponses;
-  double avant[8], apres[8];
+  double avant[8], apres[8], ensuite[8];
   int nSessions;
 } Mesures;
 
@@ -413,13 +415,21 @@ static void Session(const char* programme, int reponses, Mesures* m) {
   }
   Pompe(Maintenant() + 1500);
   const long apres = Memoire(pid, "VmRSS:");
+  for (int i = 0; i < reponses; ++i) {
+    Repond(exercice->w, 0, &v, &s);
+    if (i % 50 == 49) Pompe(Maintenant() + 20);
+  }
+  Pompe(Maintenant() + 1500);
+  const long ensuite = Memoire(pid, "VmRSS:");
   if (m->nSessions < 8) {
     m->avant[m->nSessions] = (double)avant;
     m->apres[m->nSessions] = (double)apres;
+    m->ensuite[m->nSessions] = (double)ensuite;
     ++m->nSessions;
   }
   if (bavard)
-    fprintf(stderr, "%s: RSS %ld kB, after %d answers %ld kB\n", programme, avant, reponses, apres);
+    fprintf(stderr, "%s: RSS %ld kB, after %d answers %ld kB, after %d more %ld kB\n", programme,
+            avant, reponses, apres, reponses, ensuite);
   Arrete(pid);
 }
 
@@ -482,9 +492,12 @@ int main(int argc, char* argv[]) {
   for (int s = 0; s < 4; ++s)
     Session(programmes[(s == 1 || s == 2) ? 1 : 0], reponses, &m[s == 1 || s == 2]);
 
-  double croissance[2][8];
+  double croissance[2][8], suite[2][8];
   for (int p = 0; p < 2; ++p)
-    for (int s = 0; s < m[p].nSessions; ++s) croissance[p][s] = m[p].apres[s] - m[p].avant[s];
+    for (int s = 0; s < m[p].nSessions; ++s) {
+      croissance[p][s] = m[p].apres[s] - m[p].avant[s];
+      suite[p][s] = m[p].ensuite[s] - m[p].apres[s];
+    }
 
   printf("\n%d rounds; program: %s; floor: %s\n", tours, programmes[0], programmes[1]);
   printf("%-30s %9s %17s %9s %17s\n", "", "program", "(min-max)", "floor", "(min-max)");
@@ -502,6 +515,9 @@ int main(int argc, char* argv[]) {
       "RSS in the drill", Mediane(m[0].avant, m[0].nSessions, &a, &b), reponses,
       Mediane(croissance[0], m[0].nSessions, &a, &b), m[0].nSessions,
       Mediane(croissance[1], m[1].nSessions, &a, &b));
+  printf("%-30s %9s growth over the next %d answers: program %+.0f kB, floor %+.0f kB\n", "", "",
+         reponses, Mediane(suite[0], m[0].nSessions, &a, &b),
+         Mediane(suite[1], m[1].nSessions, &a, &b));
   XCloseDisplay(dpy);
   return 0;
 }
