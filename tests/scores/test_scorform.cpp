@@ -100,7 +100,7 @@ private slots:
     g.SetCells(0, 1, QStringLiteral("TEST"));
     g.SetCells(2, 1, QStringLiteral("180"));
     g.SetCells(2, 5, QStringLiteral("a,b"));
-    g.SaveToFile(m_fichier);
+    QVERIFY(g.SaveToFile(m_fichier));
     QCOMPARE(LitOctets(m_fichier),
              QByteArray("3,11\r\n0,0,          Nom\r\n1,0,        Pr\xE9nom\r\n"
                         "0,1,TEST\r\n2,1,180\r\n2,5,a,b\r\n"));
@@ -138,7 +138,7 @@ private slots:
     TScorForm f;
     f.setFichier(m_fichier);
     Eleve("DUPONT", 30);
-    f.FormActivate();
+    QVERIFY(f.FormActivate());
     QCOMPARE(Colonne(*f.ImpGrid1(), 2), QStringList{QStringLiteral("30")});
     QCOMPARE(f.ImpGrid1()->Cells(0, 1), QStringLiteral("DUPONT"));
     QCOMPARE(f.ImpGrid1()->Cells(1, 1), QStringLiteral("Marie"));
@@ -169,7 +169,9 @@ private slots:
 
     // The main window's reload adds to the grid without clearing it.
     f.ImpGrid1()->SetCells(0, 5, QStringLiteral("garde"));
-    QCOMPARE(f.RechargeDepuisFichier(), QString());
+    const fichiers::Resultat recharge = f.RechargeDepuisFichier();
+    QVERIFY(recharge);
+    QCOMPARE(recharge.message, QString());
     QCOMPARE(f.ImpGrid1()->Cells(0, 5), QStringLiteral("garde"));
 
     // A damaged file is healed at closing: the rows read before the damage
@@ -178,7 +180,9 @@ private slots:
     const QByteArray abime("3,11\r\n0,1,A\r\n2,1,20\r\nx,2,B\r\n0,3,C\r\n");
     for (int fois = 1; fois <= 2; ++fois) {
       EcritOctets(m_fichier, abime);
-      const QString erreur = f.RechargeDepuisFichier();
+      const fichiers::Resultat lu = f.RechargeDepuisFichier();
+      QVERIFY(!lu);
+      const QString& erreur = lu.message;
       QVERIFY2(erreur.contains(m_fichier) && erreur.contains(QStringLiteral("endommagé")) &&
                    erreur.contains(QStringLiteral("réparé à la fermeture")) &&
                    erreur.contains(QStringLiteral("'x' n'est pas une valeur entière correcte")),

@@ -165,7 +165,8 @@ void TestClasse::replacedFilesHaveClassPermissions() {
   QVERIFY(QDir().mkdir(d));
   QCOMPARE(::chmod(QFile::encodeName(d).constData(), dossier), 0);
   const mode_t avant = ::umask(umask);
-  const bool ok = zorb::partage::Remplace(d + QStringLiteral("/ZORB.SCO"), "3,11\r\n");
+  const fichiers::Resultat ok =
+      zorb::partage::Remplace(d + QStringLiteral("/ZORB.SCO"), "3,11\r\n");
   ::umask(avant);
   QVERIFY(ok);
   QCOMPARE(static_cast<uint>(Mode(d + QStringLiteral("/ZORB.SCO"))), attendu);
