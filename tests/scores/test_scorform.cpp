@@ -215,6 +215,49 @@ private slots:
     QVERIFY(QDir(m_dir.path()).rmdir(QStringLiteral("ZORB.SCO")));
   }
 
+  // Each fault of the scores file, as every reader at the window's edge
+  // tells it: before the window exists, at the main window's activation and
+  // when the window is shown. %1 is the file's path.
+  void defautsDuFichier_data() {
+    QTest::addColumn<QString>("sorte");
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QString>("message");
+    const QString endommage = QStringLiteral(
+        "Le fichier des scores %1 est endommagé :\n%2\n\nIl sera réparé à la fermeture du "
+        "logiciel ; le fichier endommagé sera gardé à côté, sous le nom ZORB.SCO.endommage-…");
+    QTest::newRow("absent") << QStringLiteral("absent") << QByteArray() << QString();
+    QTest::newRow("sain") << QStringLiteral("fichier") << QByteArray("3,11\r\n0,1,A\r\n")
+                          << QString();
+    QTest::newRow("dossier à sa place")
+        << QStringLiteral("dossier") << QByteArray()
+        << QStringLiteral("Le fichier des scores %1 ne peut pas être lu.\n\nFichier %1 non trouvé");
+    QTest::newRow("entier illisible")
+        << QStringLiteral("fichier") << QByteArray("3,11\r\n0,1,A\r\nx,2,B\r\n")
+        << endommage.arg(QStringLiteral("%1"),
+                         QStringLiteral("'x' n'est pas une valeur entière correcte"));
+    QTest::newRow("hors de la grille")
+        << QStringLiteral("fichier") << QByteArray("3,11\r\n0,40,B\r\n")
+        << endommage.arg(QStringLiteral("%1"), QStringLiteral("Indice de grille hors limites"));
+  }
+
+  void defautsDuFichier() {
+    QFETCH(QString, sorte);
+    QFETCH(QByteArray, octets);
+    QFETCH(QString, message);
+    if (sorte == QStringLiteral("dossier")) QVERIFY(QDir(m_dir.path()).mkdir(m_fichier));
+    if (sorte == QStringLiteral("fichier")) EcritOctets(m_fichier, octets);
+    const auto range = qScopeGuard([this] { QDir(m_dir.path()).rmdir(m_fichier); });
+    const QString attendu = message.isEmpty() ? QString() : message.arg(m_fichier);
+    TScorForm f;
+    f.setFichier(m_fichier);
+    const fichiers::Resultat lus[] = {TScorForm::VerifieFichier(m_fichier),
+                                      f.RechargeDepuisFichier(), f.FormActivate()};
+    for (const fichiers::Resultat& lu : lus) {
+      QCOMPARE(lu.ok, attendu.isEmpty());
+      QCOMPARE(lu.message, attendu);
+    }
+  }
+
   void fichierAbimeMontreLErreurUneFoisEtGardeLeDebut() {
     EcritOctets(m_fichier, "3,11\r\n0,1,A\r\n2,1,20\r\n0,40,B\r\n");
     TScorForm f;
