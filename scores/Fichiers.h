@@ -21,23 +21,14 @@
 #include <QLoggingCategory>
 #include <QString>
 
+#include "scores/Resultat.h"
+
 class QLockFile;
 
 Q_DECLARE_LOGGING_CATEGORY(zorbFichiers)
 Q_DECLARE_LOGGING_CATEGORY(zorbVerrou)
 
 namespace fichiers {
-
-// What a file operation gives back: success, or the reason of the failure
-// (a French sentence with the system's cause).
-struct Resultat {
-  bool ok = true;
-  QString erreur;
-
-  [[nodiscard]] static Resultat Succes() { return {}; }
-  [[nodiscard]] static Resultat Echec(QString raison) { return {false, std::move(raison)}; }
-  explicit operator bool() const { return ok; }
-};
 
 // Replaces the file `chemin` with `octets`: written to a new file beside it,
 // synced, then renamed over it. On any failure (full disk, quota, size limit,

@@ -14,6 +14,7 @@
 #include <QLockFile>
 #include <QSysInfo>
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "common/Commune.h"
@@ -39,6 +40,11 @@ mode_t Umask() {
   const mode_t masque = ::umask(022);
   ::umask(masque);
   return masque;
+}
+
+// The system's words for an error number.
+QString Cause(int erreur) {
+  return QString::fromLocal8Bit(std::strerror(erreur));
 }
 
 std::string Utf8(const QString& texte) {
@@ -83,39 +89,33 @@ void AjustePermissions(const QString& chemin) {
   ::close(fd);
 }
 
-bool Verrouille(QLockFile& verrou, int limiteMs) {
+fichiers::Resultat Verrouille(QLockFile& verrou, int limiteMs) {
   verrou.setStaleLockTime(limiteMs);
   // Past the limit the toolkit takes the abandoned lock over; a little more
   // leaves room for the clocks of two machines to differ.
-  return fichiers::AttendVerrou(verrou, limiteMs + 5000);
+  if (fichiers::AttendVerrou(verrou, limiteMs + 5000)) return fichiers::Resultat::Succes();
+  QString chemin = verrou.fileName();
+  chemin.chop(QStringLiteral(".lck").size());
+  if (QFileInfo::exists(verrou.fileName()))
+    return fichiers::Resultat::Echec(
+        QStringLiteral("Le fichier %1 est verrouillé par un autre poste.").arg(chemin));
+  return fichiers::Resultat::Echec(
+      QStringLiteral("Impossible de verrouiller le fichier %1.").arg(chemin));
 }
 
-std::optional<QByteArray> LitFichier(const QString& chemin, qint64 maximum) {
-  const fichiers::Lecture lecture = fichiers::LitBorne(chemin, maximum);
-  switch (lecture.etat) {
-    case fichiers::Lecture::Etat::Absent:
-      return QByteArray();
-    case fichiers::Lecture::Etat::Illisible:
-      return std::nullopt;
-    case fichiers::Lecture::Etat::Lu:
-      break;
-  }
-  return lecture.octets;
-}
-
-bool Remplace(const QString& chemin, const QByteArray& octets) {
+fichiers::Resultat Remplace(const QString& chemin, const QByteArray& octets) {
   struct stat etatDossier {};
-  if (::stat(QFile::encodeName(QFileInfo(chemin).absolutePath()).constData(), &etatDossier) != 0)
-    return false;
+  const QString dossier = QFileInfo(chemin).absolutePath();
+  if (::stat(QFile::encodeName(dossier).constData(), &etatDossier) != 0)
+    return fichiers::Resultat::Echec(
+        QStringLiteral("Impossible d'écrire dans le dossier %1 : %2.").arg(dossier, Cause(errno)));
   // The program's one writer: never through a link, the old file whole on
   // any failure; the new file takes the group's permissions first.
-  return fichiers::EcritAtomique(chemin, octets,
-                                 [&etatDossier](int fd) {
-                                   if (::fchmod(fd, ModePour(etatDossier)) != 0) return false;
-                                   GroupeDuDossier(fd, etatDossier);
-                                   return true;
-                                 })
-      .ok;
+  return fichiers::EcritAtomique(chemin, octets, [&etatDossier](int fd) {
+    if (::fchmod(fd, ModePour(etatDossier)) != 0) return false;
+    GroupeDuDossier(fd, etatDossier);
+    return true;
+  });
 }
 
 historique::Enregistrement EnregistrementDuRun(const QString& note, const QDateTime& moment) {
@@ -138,14 +138,17 @@ historique::Enregistrement EnregistrementDuRun(const QString& note, const QDateT
   return e;
 }
 
-bool AjouteHistorique(const QString& dossier, const historique::Enregistrement& e,
-                      int limiteVerrouMs, std::size_t tailleMax) {
+fichiers::Resultat AjouteHistorique(const QString& dossier, const historique::Enregistrement& e,
+                                    int limiteVerrouMs, std::size_t tailleMax) {
   const QString chemin = CheminHistorique(dossier);
   QLockFile verrou(chemin + QStringLiteral(".lck"));
-  if (!Verrouille(verrou, limiteVerrouMs)) return false;
-  auto contenu = LitFichier(chemin, static_cast<qint64>(tailleMax) + 1);
-  if (!contenu) return false;
-  std::string_view texte(contenu->constData(), static_cast<std::size_t>(contenu->size()));
+  if (fichiers::Resultat verrouille = Verrouille(verrou, limiteVerrouMs); !verrouille)
+    return verrouille;
+  fichiers::Lecture lecture = fichiers::LitBorne(chemin, static_cast<qint64>(tailleMax) + 1);
+  if (lecture.etat == fichiers::Lecture::Etat::Illisible)
+    return fichiers::Resultat::Echec(lecture.erreur);
+  QByteArray& contenu = lecture.octets;
+  std::string_view texte(contenu.constData(), static_cast<std::size_t>(contenu.size()));
   if (historique::ARemplacer(texte, e.DateHeure, tailleMax)) {
     // Set aside under a free name: an older file of that name is kept too.
     for (int rang = 1;; ++rang) {
@@ -154,7 +157,9 @@ bool AjouteHistorique(const QString& dossier, const historique::Enregistrement& 
       if (QFileInfo::exists(archive) || QFileInfo(archive).isSymLink()) continue;
       if (::rename(QFile::encodeName(chemin).constData(), QFile::encodeName(archive).constData()) !=
           0)
-        return false;
+        return fichiers::Resultat::Echec(
+            QStringLiteral("Impossible de mettre de côté le fichier %1 : %2.")
+                .arg(chemin, Cause(errno)));
       break;
     }
     contenu = QByteArray();
@@ -165,11 +170,12 @@ bool AjouteHistorique(const QString& dossier, const historique::Enregistrement& 
 }
 
 std::vector<historique::Enregistrement> LitHistorique(const QString& dossier) {
-  const auto contenu =
-      LitFichier(CheminHistorique(dossier), static_cast<qint64>(historique::TailleMax) * 2);
-  if (!contenu) return {};
-  return historique::LitContenu(
-      std::string_view(contenu->constData(), static_cast<std::size_t>(contenu->size())));
+  // Only a regular file, never through a link, never blocking.
+  const fichiers::Lecture lecture =
+      fichiers::LitBorne(CheminHistorique(dossier), static_cast<qint64>(historique::TailleMax) * 2);
+  if (!lecture.Lu()) return {};
+  return historique::LitContenu(std::string_view(lecture.octets.constData(),
+                                                 static_cast<std::size_t>(lecture.octets.size())));
 }
 
 }  // namespace zorb::partage

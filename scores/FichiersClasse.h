@@ -8,9 +8,9 @@
 
 #include <QByteArray>
 #include <QString>
-#include <optional>
 
 #include "scores/Historique.h"
+#include "scores/Resultat.h"
 
 class QDateTime;
 class QLockFile;
@@ -25,21 +25,16 @@ inline constexpr int LimiteVerrouMs = 60 * 1000;
 
 // Takes `verrou` (its stale time set to `limiteMs`), waiting as long as the
 // limit and a little more, with the events of the program still handled.
-// False when it could not be taken.
-bool Verrouille(QLockFile& verrou, int limiteMs = LimiteVerrouMs);
-
-// The file's bytes, at most `maximum`: only a regular file, never through a
-// symbolic link, never blocking. Empty optional when it cannot be read; an
-// empty array when it does not exist.
-[[nodiscard]] std::optional<QByteArray> LitFichier(const QString& chemin, qint64 maximum);
+// A failure when it could not be taken.
+fichiers::Resultat Verrouille(QLockFile& verrou, int limiteMs = LimiteVerrouMs);
 
 // Replaces the file with `octets` through a temporary file of the same
 // folder renamed over it: readers see the old or the new file, never a
 // part. The new file is readable and writable by the owner and the folder's
 // group (the group of a setgid folder), readable by others as the umask
 // allows, never writable by others. Never writes through a symbolic link.
-// False on any failure, the old file then unchanged.
-bool Remplace(const QString& chemin, const QByteArray& octets);
+// On any failure the old file stays unchanged.
+fichiers::Resultat Remplace(const QString& chemin, const QByteArray& octets);
 
 // Gives a file just written by this account the permissions of its folder
 // as Remplace does; failures are ignored (a file of someone else).
@@ -51,13 +46,14 @@ void AjustePermissions(const QString& chemin);
                                                              const QDateTime& moment);
 
 // Adds `e` to the history of grades in `dossier`, under its lock; sets the
-// file aside first when it is of a past school year or too large. False on
-// failure, the file then unchanged.
-bool AjouteHistorique(const QString& dossier, const historique::Enregistrement& e,
-                      int limiteVerrouMs = LimiteVerrouMs,
-                      std::size_t tailleMax = historique::TailleMax);
+// file aside first when it is of a past school year or too large. On
+// failure the file stays unchanged.
+fichiers::Resultat AjouteHistorique(const QString& dossier, const historique::Enregistrement& e,
+                                    int limiteVerrouMs = LimiteVerrouMs,
+                                    std::size_t tailleMax = historique::TailleMax);
 
-// Every record of the history in `dossier` (the current file only).
+// Every record of the history in `dossier` (the current file only); none
+// when it cannot be read.
 [[nodiscard]] std::vector<historique::Enregistrement> LitHistorique(const QString& dossier);
 
 }  // namespace zorb::partage

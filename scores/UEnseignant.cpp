@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -26,6 +25,7 @@
 #include <algorithm>
 #include <map>
 
+#include "controls/Habillage.h"
 #include "scores/FichiersClasse.h"
 
 namespace zorb {
@@ -403,7 +403,7 @@ void TEnseignantForm::Trace() {
   m_vueGraphique->setAccessibleDescription(m_graphique->title());
 }
 
-bool TEnseignantForm::Exporte(const QString& chemin) const {
+fichiers::Resultat TEnseignantForm::Exporte(const QString& chemin) const {
   std::string texte;
   for (const auto& e : Affiches()) texte = historique::Ajoute(texte, e);
   if (texte.empty()) texte = std::string(historique::Bom) + historique::EnTete();
@@ -416,13 +416,8 @@ void TEnseignantForm::ExporteClick() {
                                    QDir::home().filePath(QStringLiteral("notes-zorb.csv")),
                                    QStringLiteral("Fichiers CSV (*.csv)"));
   if (chemin.isEmpty()) return;
-  if (!Exporte(chemin)) {
-    QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"),
-                      QStringLiteral("Impossible d'enregistrer le fichier %1").arg(chemin),
-                      QMessageBox::NoButton, this);
-    boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    boite.exec();
-  }
+  if (!Exporte(chemin))
+    BoiteErreur(this, QStringLiteral("Impossible d'enregistrer le fichier %1").arg(chemin));
 }
 
 }  // namespace zorb

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "scores/Historique.h"
+#include "scores/Resultat.h"
 
 class QDateEdit;
 class QLabel;
@@ -38,9 +39,8 @@ public:
   void Charge(const QString& dossier);
   // The records shown, in the order shown.
   [[nodiscard]] std::vector<historique::Enregistrement> Affiches() const;
-  // Saves the records shown to `chemin` in the history's own format. False
-  // on failure.
-  bool Exporte(const QString& chemin) const;
+  // Saves the records shown to `chemin` in the history's own format.
+  fichiers::Resultat Exporte(const QString& chemin) const;
 
   [[nodiscard]] QLineEdit* FiltreNom() const { return m_filtreNom; }
   [[nodiscard]] QLabel* Moyenne() const { return m_moyenne; }

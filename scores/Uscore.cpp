@@ -14,10 +14,12 @@
 #include <QScreen>
 #include <QTimer>
 #include <exception>
+#include <utility>
 
 #include "common/Commune.h"
 #include "controls/Habillage.h"
 #include "controls/Texte.h"
+#include "scores/Fichiers.h"
 #include "scores/FichiersClasse.h"
 #include "scores/ImpGrid.h"
 
@@ -66,6 +68,38 @@ void Verrouille(QLockFile& verrou) {
 bool& ErreurSignalee() {
   static bool signalee = false;
   return signalee;
+}
+
+// What the pupil reads about an error of the scores file `chemin`: the file
+// named, and whether the closing will repair it.
+QString MessageErreur(const std::exception& erreur, const QString& chemin) {
+  const QString detail = VersQString(erreur.what());
+  if (dynamic_cast<const EFileNotFound*>(&erreur))
+    return QStringLiteral("Le fichier des scores %1 ne peut pas être lu.\n\n%2")
+        .arg(chemin, detail);
+  return QStringLiteral(
+             "Le fichier des scores %1 est endommagé :\n%2\n\nIl sera réparé à la fermeture du "
+             "logiciel ; le fichier endommagé sera gardé à côté, sous le nom %3.endommage-…")
+      .arg(chemin, detail, QFileInfo(chemin).fileName());
+}
+
+// The one place where the errors that the grid and its file throw are
+// caught: `travail` works on the scores file `chemin`, and its error becomes
+// the failure the pupil is told of. `endommage`, when given, says whether
+// the file was read up to a damage (the entries before it kept) rather than
+// not read at all.
+template <typename Travail>
+fichiers::Resultat SurLeFichier(const QString& chemin, Travail&& travail,
+                                bool* endommage = nullptr) {
+  try {
+    std::forward<Travail>(travail)();
+  } catch (const std::exception& e) {
+    if (endommage)
+      *endommage = dynamic_cast<const grille::Exception*>(&e) != nullptr &&
+                   dynamic_cast<const EFileNotFound*>(&e) == nullptr;
+    return fichiers::Resultat::Echec(MessageErreur(e, chemin));
+  }
+  return fichiers::Resultat::Succes();
 }
 
 }  // namespace
@@ -177,8 +211,9 @@ void TScorForm::Trie_Grille(int colonne) {
   m_ImpGrid1->FixeContenu(g);
 }
 
-void TScorForm::FormActivate() {
-  Reconstruit(Fichier());
+fichiers::Resultat TScorForm::FormActivate() {
+  const QString chemin = Fichier();
+  return SurLeFichier(chemin, [this, &chemin] { Reconstruit(chemin); });
 }
 
 void TScorForm::Reconstruit(const QString& chemin) {
@@ -259,23 +294,20 @@ fichiers::Resultat TScorForm::EnregistreDans(const QString& chemin, int limiteVe
   QLockFile verrou(chemin + QStringLiteral(".lck"));
   if (limiteVerrouMs <= 0) {
     Verrouille(verrou);
-  } else if (!partage::Verrouille(verrou, limiteVerrouMs)) {
-    return fichiers::Resultat::Echec(
-        QStringLiteral("Le fichier des scores %1 est verrouillé par un autre poste.").arg(chemin));
+  } else if (fichiers::Resultat verrouille = partage::Verrouille(verrou, limiteVerrouMs);
+             !verrouille) {
+    return verrouille;
   }
   grille::Grille g = m_ImpGrid1->Contenu();
   grille::VideEntrees(g);
   m_ImpGrid1->FixeContenu(g);
   bool endommage = false;
   if (QFileInfo::exists(chemin)) {
-    try {
-      m_ImpGrid1->LoadFromFile(chemin);
-    } catch (const EFileNotFound& e) {
-      // Unreadable is not damaged: the table stays for whoever can read it.
-      return fichiers::Resultat::Echec(VersQString(e.what()));
-    } catch (const grille::Exception&) {
-      endommage = true;  // the entries read before the damage stay
-    }
+    // The entries read before a damage stay; unreadable is not damaged: the
+    // table stays for whoever can read it.
+    fichiers::Resultat lu = SurLeFichier(
+        chemin, [this, &chemin] { m_ImpGrid1->LoadFromFile(chemin); }, &endommage);
+    if (!lu && !endommage) return lu;
   }
   g = m_ImpGrid1->Contenu();
   endommage = grille::GardeEntreesValides(g) || endommage;
@@ -294,57 +326,33 @@ fichiers::Resultat TScorForm::EnregistreDans(const QString& chemin, int limiteVe
   return resultat;
 }
 
-bool TScorForm::EnregistreEnFermant() {
-  return EnregistreDans(Fichier()).ok;
+fichiers::Resultat TScorForm::EnregistreEnFermant() {
+  return EnregistreDans(Fichier());
 }
 
-QString TScorForm::RechargeDepuisFichier() {
+fichiers::Resultat TScorForm::RechargeDepuisFichier() {
   const QString chemin = Fichier();
-  if (!QFileInfo::exists(chemin)) return {};
-  try {
-    m_ImpGrid1->LoadFromFile(chemin);
-  } catch (const std::exception& e) {
-    return MessageErreur(e, chemin);
-  }
-  return {};
+  if (!QFileInfo::exists(chemin)) return fichiers::Resultat::Succes();
+  return SurLeFichier(chemin, [this, &chemin] { m_ImpGrid1->LoadFromFile(chemin); });
 }
 
-QString TScorForm::VerifieFichier(const QString& chemin) {
-  if (!QFileInfo::exists(chemin)) return {};
+fichiers::Resultat TScorForm::VerifieFichier(const QString& chemin) {
+  if (!QFileInfo::exists(chemin)) return fichiers::Resultat::Succes();
   grille::Grille g(NbColonnes, NbLignes);
-  try {
-    LitFichierGrille(chemin, g);
-  } catch (const std::exception& e) {
-    return MessageErreur(e, chemin);
-  }
-  return {};
+  return SurLeFichier(chemin, [&chemin, &g] { LitFichierGrille(chemin, g); });
 }
 
-QString TScorForm::MessageErreur(const std::exception& erreur, const QString& chemin) {
-  const QString detail = VersQString(erreur.what());
-  if (dynamic_cast<const EFileNotFound*>(&erreur))
-    return QStringLiteral("Le fichier des scores %1 ne peut pas être lu.\n\n%2")
-        .arg(chemin, detail);
-  return QStringLiteral(
-             "Le fichier des scores %1 est endommagé :\n%2\n\nIl sera réparé à la fermeture du "
-             "logiciel ; le fichier endommagé sera gardé à côté, sous le nom %3.endommage-…")
-      .arg(chemin, detail, QFileInfo(chemin).fileName());
-}
-
-void TScorForm::SignaleErreur(QWidget* parent, const QString& message) {
-  if (message.isEmpty() || ErreurSignalee()) return;
+void TScorForm::SignaleErreur(QWidget* parent, const fichiers::Resultat& resultat) {
+  if (resultat || ErreurSignalee()) return;
   ErreurSignalee() = true;
+  const QString message = resultat.message;
   qCWarning(zorbFichiers) << "scores file error shown:" << message;
-  // Shown once the activation is over, as the toolkit's error box.
-  QTimer::singleShot(0, parent, [parent, message] { MontreErreur(parent, message); });
+  // Shown once the activation is over.
+  QTimer::singleShot(0, parent, [parent, message] { BoiteErreur(parent, message); });
 }
 
 void TScorForm::OublieErreurSignalee() {
   ErreurSignalee() = false;
-}
-
-void TScorForm::MontreErreur(QWidget* parent, const QString& message) {
-  zorb::BoiteErreur(parent, message);
 }
 
 void TScorForm::showEvent(QShowEvent* event) {
@@ -354,11 +362,7 @@ void TScorForm::showEvent(QShowEvent* event) {
     move(zone.center() - QPoint(width() / 2, height() / 2));
   }
   m_ImpGrid1->setFocus();
-  try {
-    FormActivate();
-  } catch (const std::exception& e) {
-    SignaleErreur(this, MessageErreur(e, Fichier()));
-  }
+  SignaleErreur(this, FormActivate());
 }
 
 }  // namespace zorb

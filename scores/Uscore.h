@@ -9,9 +9,8 @@
 #include <QDialog>
 #include <QRect>
 #include <QString>
-#include <exception>
 
-#include "scores/Fichiers.h"
+#include "scores/Resultat.h"
 
 class QFrame;
 class QPushButton;
@@ -33,8 +32,10 @@ public:
   // Sorts the entries by the column, highest first.
   void Trie_Grille(int colonne);
   // Rebuilds the table from the scores file and enters the current pupil.
-  // Throws the grid's errors (file, conversion, index, cell).
-  void FormActivate();
+  // On an error of the file (or of a cell) the work stops there, the
+  // entries read before it shown, and the failure says what the pupil is
+  // told about it.
+  fichiers::Resultat FormActivate();
   void ImpGrid1MouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers etat, int x, int y);
   void BitBtn1Click();
 
@@ -48,23 +49,20 @@ public:
   // lock is waited for up to that limit, past which an abandoned lock is
   // taken over, and nothing is written without it.
   fichiers::Resultat EnregistreDans(const QString& chemin, int limiteVerrouMs = 0);
-  // EnregistreDans the scores file of the run; false when nothing was saved.
-  bool EnregistreEnFermant();
+  // EnregistreDans the scores file of the run: a failure when nothing was
+  // saved.
+  fichiers::Resultat EnregistreEnFermant();
   // The main window's activation: loads the scores file, if there is one,
-  // into the grid without clearing it first. Returns the error message, or
-  // an empty text; shows nothing (see SignaleErreur).
-  [[nodiscard]] QString RechargeDepuisFichier();
-  // What the pupil reads about an error of the scores file `chemin`: the
-  // file named, and whether the closing will repair it.
-  [[nodiscard]] static QString MessageErreur(const std::exception& erreur, const QString& chemin);
+  // into the grid without clearing it first. Shows nothing (see
+  // SignaleErreur).
+  fichiers::Resultat RechargeDepuisFichier();
   // The same read before this window exists: the file is read into an empty
   // table of the window's size, for its error message only.
-  [[nodiscard]] static QString VerifieFichier(const QString& chemin);
-  // The toolkit's error box, titled "Erreur".
-  static void MontreErreur(QWidget* parent, const QString& message);
-  // The one place that shows an error of the scores file found while a
-  // window activates: once per run, after the activation is over.
-  static void SignaleErreur(QWidget* parent, const QString& message);
+  static fichiers::Resultat VerifieFichier(const QString& chemin);
+  // The one place that shows a failure to read the scores file found while
+  // a window activates: once per run, after the activation is over, in the
+  // program's error box. A success shows nothing.
+  static void SignaleErreur(QWidget* parent, const fichiers::Resultat& resultat);
   // A new run (tests): the next error is shown again.
   static void OublieErreurSignalee();
 

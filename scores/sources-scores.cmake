@@ -6,6 +6,7 @@ target_sources(zorb_scores PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Fichiers.h
   ${CMAKE_CURRENT_LIST_DIR}/ImpGrid.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImpGrid.h
+  ${CMAKE_CURRENT_LIST_DIR}/Resultat.h
   ${CMAKE_CURRENT_LIST_DIR}/Uscore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Uscore.h
 )

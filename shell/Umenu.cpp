@@ -26,6 +26,7 @@
 #include <QSvgRenderer>
 #include <QUrl>
 #include <QWindow>
+#include <utility>
 
 #include "common/Commune.h"
 #include "controls/FontImag.h"
@@ -534,8 +535,8 @@ QString TMenuForm::FichierScores() const {
 
 // Loads the scores file into the champions grid; before the champions window
 // exists, the file is only read for its errors (the window reads it again
-// each time it is shown). The error text, if any.
-QString TMenuForm::RechargeChampions() {
+// each time it is shown).
+fichiers::Resultat TMenuForm::RechargeChampions() {
   if (!m_champions) return TScorForm::VerifieFichier(FichierScores());
   m_champions->setFichier(FichierScores());
   return m_champions->RechargeDepuisFichier();
@@ -652,34 +653,37 @@ void TMenuForm::MontreSauvegarde() {
   m_WinPanel1->raise();
 }
 
-bool TMenuForm::EcritSauvegarde(const QDateTime& moment) {
+fichiers::Resultat TMenuForm::EcritSauvegarde(const QDateTime& moment) {
   CalculeNote();
   const std::string ligne = rapport::LigneSauvegarde(
       commune::Etat(), VersCp1252(sauvegarde::TexteDateHeure(moment, QLocale())));
   m_ListBox1->clear();
   m_ListBox1->addItem(VersQString(ligne));
-  if (sauvegarde::EcritLignes(m_FichierSauvegarde, ligne + "\r\n")) return true;
+  fichiers::Resultat resultat = sauvegarde::EcritLignes(m_FichierSauvegarde, ligne + "\r\n");
+  if (resultat) return resultat;
   // Not where it belongs: in the user's own folder rather than nowhere.
   const QString secours = m_dossierUtilisateur + QLatin1Char('/') + NomSauvegarde;
-  if (secours == m_FichierSauvegarde || !QDir().mkpath(m_dossierUtilisateur)) return false;
-  return sauvegarde::EcritLignes(secours, ligne + "\r\n").ok;
+  if (secours == m_FichierSauvegarde || !QDir().mkpath(m_dossierUtilisateur)) return resultat;
+  return sauvegarde::EcritLignes(secours, ligne + "\r\n");
 }
 
-bool TMenuForm::EnregistreChampions() {
+fichiers::Resultat TMenuForm::EnregistreChampions() {
   // The window is created if it was never shown: it rebuilds the table from
   // the file before entering the pupil.
   TScorForm* champions = &Champions();
   const QString fichier = FichierScores();
   champions->setFichier(fichier);
-  if (champions->EnregistreDans(fichier, LimiteVerrouScores())) return true;
-  // Only a pupil's entry is worth a second place.
+  fichiers::Resultat resultat = champions->EnregistreDans(fichier, LimiteVerrouScores());
+  if (resultat) return resultat;
+  // Only a pupil's entry is worth a second place: without one, nothing of
+  // the pupil's is lost.
   const commune::EtatRun& etat = commune::Etat();
-  if (etat.NomEleve.empty() || etat.Score == 0) return true;
+  if (etat.NomEleve.empty() || etat.Score == 0) return fichiers::Resultat::Succes();
   const QString secours = m_dossierUtilisateur + QLatin1Char('/') + NomScores;
-  if (secours == fichier || !QDir().mkpath(m_dossierUtilisateur)) return false;
+  if (secours == fichier || !QDir().mkpath(m_dossierUtilisateur)) return resultat;
   // The user's table then starts from the one the pupil saw.
   sauvegarde::CopieTable(m_dossierDonnees, m_dossierUtilisateur);
-  return champions->EnregistreDans(secours).ok;
+  return champions->EnregistreDans(secours);
 }
 
 bool TMenuForm::FormCloseQuery() {
@@ -704,16 +708,17 @@ void TMenuForm::closeEvent(QCloseEvent* event) {
 
 void TMenuForm::FormClose() {
   m_ferme = true;
-  const bool note = commune::Etat().NbExercices > 0;
-  bool noteGardee = true;
-  if (note) {
+  fichiers::Resultat note = fichiers::Resultat::Succes();
+  if (commune::Etat().NbExercices > 0) {
     const QDateTime maintenant = QDateTime::currentDateTime();
-    noteGardee = EcritSauvegarde(maintenant);
+    note = EcritSauvegarde(maintenant);
     // The teacher's history of grades counts as the grade kept too.
-    noteGardee = ConsigneNote(maintenant) && noteGardee;
+    fichiers::Resultat historique = ConsigneNote(maintenant);
+    if (note) note = std::move(historique);
   }
   // Enters the pupil's result into the champions table and saves it.
-  const bool scoreGarde = EnregistreChampions();
+  const bool scoreGarde = EnregistreChampions().ok;
+  const bool noteGardee = note.ok;
   if (!noteGardee || !scoreGarde) {
     // Never a silent loss: the pupil or the teacher can still note it down.
     const QString eleve = VersQString(commune::Etat().NomEleve) + QLatin1Char(' ') +

@@ -20,6 +20,8 @@
 #include <QString>
 #include <array>
 
+#include "scores/Resultat.h"
+
 class QAction;
 class QDateTime;
 class QDialog;
@@ -89,8 +91,9 @@ public:
   void MontreRapport();
   void MontreSauvegarde();
   // Replaces the save file with the pupil's line, dated `moment`; when that
-  // fails, writes it in the user's data folder. False when neither worked.
-  bool EcritSauvegarde(const QDateTime& moment);
+  // fails, writes it in the user's data folder. A failure when neither
+  // worked.
+  fichiers::Resultat EcritSauvegarde(const QDateTime& moment);
 
   // The folder of the program file, where the run's files live when it can
   // be written (tests place it elsewhere). Decides the data folder.
@@ -99,9 +102,9 @@ public:
 
   // Ctrl+Shift+F4: the teacher's window on the history of grades.
   void MontreNotesClasse();
-  // Adds the run's record to the history of grades; silent. False when it
-  // could be kept nowhere.
-  bool ConsigneNote(const QDateTime& moment);
+  // Adds the run's record to the history of grades; silent. A failure when
+  // it could be kept nowhere.
+  fichiers::Resultat ConsigneNote(const QDateTime& moment);
   // The folder of the history of grades (the class folder when one is set).
   [[nodiscard]] QString DossierHistorique() const { return m_dossierHistorique; }
 
@@ -142,8 +145,9 @@ private:
   // The close button and the hint follow the window's activation.
   void Timer1Timer();
   // Enters the pupil's result into the champions table and saves it, in the
-  // user's folder when it cannot be where it belongs; false when nowhere.
-  bool EnregistreChampions();
+  // user's folder when it cannot be where it belongs; a failure when
+  // nowhere.
+  fichiers::Resultat EnregistreChampions();
   void Label9Click();
   void FormResize();
   bool FormCloseQuery();
@@ -153,7 +157,7 @@ private:
   void MontreAide(int position, QWidget* appelant);
   void MontreChampions(QWidget* appelant);
   [[nodiscard]] QString FichierScores() const;
-  [[nodiscard]] QString RechargeChampions();
+  fichiers::Resultat RechargeChampions();
   void ChoisitDossierClasse();
   [[nodiscard]] int LimiteVerrouScores() const;
 

@@ -37,8 +37,10 @@ int TMenuForm::LimiteVerrouScores() const {
   return m_dossierHistorique != m_dossierDonnees ? partage::LimiteVerrouMs : 0;
 }
 
-bool TMenuForm::ConsigneNote(const QDateTime& moment) {
-  if (m_dossierHistorique.isEmpty()) return false;
+fichiers::Resultat TMenuForm::ConsigneNote(const QDateTime& moment) {
+  fichiers::Resultat resultat =
+      fichiers::Resultat::Echec(QStringLiteral("Aucun dossier pour l'historique des notes."));
+  if (m_dossierHistorique.isEmpty()) return resultat;
   CalculeNote();
   const historique::Enregistrement e = partage::EnregistrementDuRun(Note(), moment);
   // Where it belongs first; when that fails (a full or read-only folder),
@@ -48,9 +50,10 @@ bool TMenuForm::ConsigneNote(const QDateTime& moment) {
     if (!dossier.isEmpty() && !dossiers.contains(dossier)) dossiers.append(dossier);
   for (const QString& dossier : dossiers) {
     if (dossier == m_dossierUtilisateur) QDir().mkpath(dossier);
-    if (partage::AjouteHistorique(dossier, e)) return true;
+    resultat = partage::AjouteHistorique(dossier, e);
+    if (resultat) break;
   }
-  return false;
+  return resultat;
 }
 
 void TMenuForm::MontreNotesClasse() {

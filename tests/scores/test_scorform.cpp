@@ -100,7 +100,7 @@ private slots:
     g.SetCells(0, 1, QStringLiteral("TEST"));
     g.SetCells(2, 1, QStringLiteral("180"));
     g.SetCells(2, 5, QStringLiteral("a,b"));
-    g.SaveToFile(m_fichier);
+    QVERIFY(g.SaveToFile(m_fichier));
     QCOMPARE(LitOctets(m_fichier),
              QByteArray("3,11\r\n0,0,          Nom\r\n1,0,        Pr\xE9nom\r\n"
                         "0,1,TEST\r\n2,1,180\r\n2,5,a,b\r\n"));
@@ -138,7 +138,7 @@ private slots:
     TScorForm f;
     f.setFichier(m_fichier);
     Eleve("DUPONT", 30);
-    f.FormActivate();
+    QVERIFY(f.FormActivate());
     QCOMPARE(Colonne(*f.ImpGrid1(), 2), QStringList{QStringLiteral("30")});
     QCOMPARE(f.ImpGrid1()->Cells(0, 1), QStringLiteral("DUPONT"));
     QCOMPARE(f.ImpGrid1()->Cells(1, 1), QStringLiteral("Marie"));
@@ -169,7 +169,9 @@ private slots:
 
     // The main window's reload adds to the grid without clearing it.
     f.ImpGrid1()->SetCells(0, 5, QStringLiteral("garde"));
-    QCOMPARE(f.RechargeDepuisFichier(), QString());
+    const fichiers::Resultat recharge = f.RechargeDepuisFichier();
+    QVERIFY(recharge);
+    QCOMPARE(recharge.message, QString());
     QCOMPARE(f.ImpGrid1()->Cells(0, 5), QStringLiteral("garde"));
 
     // A damaged file is healed at closing: the rows read before the damage
@@ -178,7 +180,9 @@ private slots:
     const QByteArray abime("3,11\r\n0,1,A\r\n2,1,20\r\nx,2,B\r\n0,3,C\r\n");
     for (int fois = 1; fois <= 2; ++fois) {
       EcritOctets(m_fichier, abime);
-      const QString erreur = f.RechargeDepuisFichier();
+      const fichiers::Resultat lu = f.RechargeDepuisFichier();
+      QVERIFY(!lu);
+      const QString& erreur = lu.message;
       QVERIFY2(erreur.contains(m_fichier) && erreur.contains(QStringLiteral("endommagé")) &&
                    erreur.contains(QStringLiteral("réparé à la fermeture")) &&
                    erreur.contains(QStringLiteral("'x' n'est pas une valeur entière correcte")),
@@ -209,6 +213,49 @@ private slots:
     QVERIFY(!f.EnregistreEnFermant());
     QVERIFY(QFileInfo(m_fichier).isDir());
     QVERIFY(QDir(m_dir.path()).rmdir(QStringLiteral("ZORB.SCO")));
+  }
+
+  // Each fault of the scores file, as every reader at the window's edge
+  // tells it: before the window exists, at the main window's activation and
+  // when the window is shown. %1 is the file's path.
+  void defautsDuFichier_data() {
+    QTest::addColumn<QString>("sorte");
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QString>("message");
+    const QString endommage = QStringLiteral(
+        "Le fichier des scores %1 est endommagé :\n%2\n\nIl sera réparé à la fermeture du "
+        "logiciel ; le fichier endommagé sera gardé à côté, sous le nom ZORB.SCO.endommage-…");
+    QTest::newRow("absent") << QStringLiteral("absent") << QByteArray() << QString();
+    QTest::newRow("sain") << QStringLiteral("fichier") << QByteArray("3,11\r\n0,1,A\r\n")
+                          << QString();
+    QTest::newRow("dossier à sa place")
+        << QStringLiteral("dossier") << QByteArray()
+        << QStringLiteral("Le fichier des scores %1 ne peut pas être lu.\n\nFichier %1 non trouvé");
+    QTest::newRow("entier illisible")
+        << QStringLiteral("fichier") << QByteArray("3,11\r\n0,1,A\r\nx,2,B\r\n")
+        << endommage.arg(QStringLiteral("%1"),
+                         QStringLiteral("'x' n'est pas une valeur entière correcte"));
+    QTest::newRow("hors de la grille")
+        << QStringLiteral("fichier") << QByteArray("3,11\r\n0,40,B\r\n")
+        << endommage.arg(QStringLiteral("%1"), QStringLiteral("Indice de grille hors limites"));
+  }
+
+  void defautsDuFichier() {
+    QFETCH(QString, sorte);
+    QFETCH(QByteArray, octets);
+    QFETCH(QString, message);
+    if (sorte == QStringLiteral("dossier")) QVERIFY(QDir(m_dir.path()).mkdir(m_fichier));
+    if (sorte == QStringLiteral("fichier")) EcritOctets(m_fichier, octets);
+    const auto range = qScopeGuard([this] { QDir(m_dir.path()).rmdir(m_fichier); });
+    const QString attendu = message.isEmpty() ? QString() : message.arg(m_fichier);
+    TScorForm f;
+    f.setFichier(m_fichier);
+    const fichiers::Resultat lus[] = {TScorForm::VerifieFichier(m_fichier),
+                                      f.RechargeDepuisFichier(), f.FormActivate()};
+    for (const fichiers::Resultat& lu : lus) {
+      QCOMPARE(lu.ok, attendu.isEmpty());
+      QCOMPARE(lu.message, attendu);
+    }
   }
 
   void fichierAbimeMontreLErreurUneFoisEtGardeLeDebut() {

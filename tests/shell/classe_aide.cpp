@@ -38,14 +38,16 @@ int Ferme(const QString& dossier, const QString& nom, int score, const QString& 
   const auto resultat =
       champions.EnregistreDans(QDir(dossier).filePath(QStringLiteral("ZORB.SCO")), limiteMs);
   const bool scores = resultat.ok;
-  const bool historique = zorb::partage::AjouteHistorique(
+  const fichiers::Resultat historique = zorb::partage::AjouteHistorique(
       dossier,
       zorb::partage::EnregistrementDuRun(QStringLiteral("20.0"), QDateTime::currentDateTime()),
       limiteMs);
   if (!scores)
     std::fprintf(stderr, "%s: scores not saved: %s\n", qPrintable(nom),
-                 qPrintable(resultat.erreur));
-  if (!historique) std::fprintf(stderr, "%s: history not saved\n", qPrintable(nom));
+                 qPrintable(resultat.message));
+  if (!historique)
+    std::fprintf(stderr, "%s: history not saved: %s\n", qPrintable(nom),
+                 qPrintable(historique.message));
   return scores && historique ? 0 : 1;
 }
 

@@ -165,7 +165,8 @@ void TestClasse::replacedFilesHaveClassPermissions() {
   QVERIFY(QDir().mkdir(d));
   QCOMPARE(::chmod(QFile::encodeName(d).constData(), dossier), 0);
   const mode_t avant = ::umask(umask);
-  const bool ok = zorb::partage::Remplace(d + QStringLiteral("/ZORB.SCO"), "3,11\r\n");
+  const fichiers::Resultat ok =
+      zorb::partage::Remplace(d + QStringLiteral("/ZORB.SCO"), "3,11\r\n");
   ::umask(avant);
   QVERIFY(ok);
   QCOMPARE(static_cast<uint>(Mode(d + QStringLiteral("/ZORB.SCO"))), attendu);
@@ -180,8 +181,15 @@ void TestClasse::neverThroughALink() {
   Ecrit(cible, "ne pas toucher");
   const QString lien = d.filePath(QStringLiteral("ZORB-NOTES.csv"));
   QVERIFY(QFile::link(cible, lien));
-  QVERIFY(!zorb::partage::Remplace(lien, "x"));
-  QVERIFY(!zorb::partage::AjouteHistorique(d.path(), Exemple("DUPONT"), 1000));
+  const fichiers::Resultat remplace = zorb::partage::Remplace(lien, "x");
+  QVERIFY(!remplace);
+  QCOMPARE(remplace.message,
+           QStringLiteral("Le fichier %1 est un lien : il n'est pas remplacé.").arg(lien));
+  const fichiers::Resultat ajoute =
+      zorb::partage::AjouteHistorique(d.path(), Exemple("DUPONT"), 1000);
+  QVERIFY(!ajoute);
+  QCOMPARE(ajoute.message,
+           QStringLiteral("Le fichier %1 est un lien : il n'est pas lu.").arg(lien));
   QCOMPARE(Lit(cible), QByteArray("ne pas toucher"));
   QVERIFY(QFileInfo(lien).isSymLink());
 }
@@ -205,8 +213,14 @@ void TestClasse::lockOfAnotherMachineWaitsForItsLimit() {
   QCOMPARE(lus.size(), std::size_t{2});
   QCOMPARE(lus[1].Nom, std::string("MARTIN"));
   // A lock that cannot be made (a folder that is not there) fails at once.
-  QVERIFY(!zorb::partage::AjouteHistorique(d.filePath(QStringLiteral("absent")), Exemple("DUPONT"),
-                                           60000));
+  const QString absent = d.filePath(QStringLiteral("absent"));
+  montre.restart();
+  const fichiers::Resultat sansDossier =
+      zorb::partage::AjouteHistorique(absent, Exemple("DUPONT"), 60000);
+  QVERIFY(!sansDossier);
+  QVERIFY(montre.elapsed() < 5000);
+  QCOMPARE(sansDossier.message, QStringLiteral("Impossible de verrouiller le fichier %1.")
+                                    .arg(QDir(absent).filePath(QStringLiteral("ZORB-NOTES.csv"))));
 }
 
 void TestClasse::closingUsesTheClassFolder() {

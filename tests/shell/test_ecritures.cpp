@@ -195,7 +195,7 @@ void TestEcritures::ancienFichierIntactSurToutEchec() {
         r = ecrit(cible);
       }
       QVERIFY2(!r.ok, ligne.constData());
-      QVERIFY2(!r.erreur.isEmpty(), ligne.constData());
+      QVERIFY2(!r.message.isEmpty(), ligne.constData());
       QVERIFY2(duree.elapsed() < 2000, ligne.constData());
       QCOMPARE(Inventaire(dir.path()), avant);
     }

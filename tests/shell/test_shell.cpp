@@ -299,7 +299,7 @@ void TestShell::saveFileBytesAndView() {
   etat.ExercicesNiveau = {0, 4, 2, 1};
   etat.NbExercices = 7;
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-  fenetre->EcritSauvegarde(QDateTime(QDate(2026, 12, 7), QTime(14, 5, 9)));
+  QVERIFY(fenetre->EcritSauvegarde(QDateTime(QDate(2026, 12, 7), QTime(14, 5, 9))));
   QFile fichier(fenetre->FichierSauvegarde());
   QVERIFY(fichier.open(QIODevice::ReadOnly));
   QCOMPARE(fichier.readAll(),
