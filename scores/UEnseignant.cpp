@@ -384,7 +384,12 @@ void TEnseignantForm::Trace() {
   auto* axeX = new QDateTimeAxis;
   axeX->setFormat(QStringLiteral("dd/MM/yy"));
   axeX->setTitleText(QStringLiteral("Date"));
-  if (debut.isValid()) {
+  if (!debut.isValid()) {
+    // No grade to draw: the period chosen, not the start of the clock.
+    debut = QDateTime(m_du->date(), QTime(0, 0));
+    fin = QDateTime(m_au->date(), QTime(0, 0));
+  }
+  if (debut.isValid() && fin.isValid()) {
     // Whole days from one tick to the next, so that no date is written twice.
     const QDateTime de(debut.date().addDays(-1), QTime(0, 0));
     const QDateTime a(fin.date().addDays(1), QTime(0, 0));

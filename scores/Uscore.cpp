@@ -280,10 +280,15 @@ void TScorForm::ProposeEffacement() {
 
   QLockFile verrou(Fichier() + QStringLiteral(".lck"));
   Verrouille(verrou);
-  grille::Grille g = m_ImpGrid1->Contenu();
+  const grille::Grille avant = m_ImpGrid1->Contenu();
+  grille::Grille g = avant;
   grille::VideEntrees(g);
   m_ImpGrid1->FixeContenu(g);
-  (void)m_ImpGrid1->SaveToFile(Fichier());
+  // A table that could not be erased on disk is shown as it still is.
+  if (const fichiers::Resultat enregistre = m_ImpGrid1->SaveToFile(Fichier()); !enregistre) {
+    m_ImpGrid1->FixeContenu(avant);
+    BoiteErreur(this, enregistre.message);
+  }
 }
 
 void TScorForm::BitBtn1Click() {

@@ -349,6 +349,39 @@ private slots:
     }
   }
 
+  // An erase that cannot be written says so, and the table stays as the
+  // file still has it.
+  void effacementNonEnregistre() {
+    const QByteArray avant("3,11\r\n0,1,A\r\n1,1,a\r\n2,1,70\r\n");
+    EcritOctets(m_fichier, avant);
+    QVERIFY(QFile::setPermissions(m_fichier, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    TScorForm f;
+    f.setFichier(m_fichier);
+    f.show();
+    // Answers "Oui" to the question, then "OK" to what follows.
+    QStringList titres;
+    QString texte;
+    QTimer guet;
+    guet.setInterval(10);
+    connect(&guet, &QTimer::timeout, &f, [&] {
+      auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!boite || !boite->isVisible()) return;
+      titres << boite->windowTitle();
+      texte = boite->text();
+      for (QAbstractButton* b : boite->buttons())
+        if (b->text() == QStringLiteral("&Oui") || b->text() == QStringLiteral("OK")) b->click();
+    });
+    guet.start();
+    f.ImpGrid1()->setCurrentCell(10, 2);
+    QTest::keyClick(f.ImpGrid1(), Qt::Key_Menu, Qt::ControlModifier | Qt::AltModifier);
+    guet.stop();
+    QCOMPARE(titres, (QStringList{QStringLiteral("Avertissement"), QStringLiteral("Erreur")}));
+    QVERIFY2(texte.contains(QStringLiteral("en lecture seule")), qPrintable(texte));
+    QCOMPARE(Colonne(*f.ImpGrid1(), 2), QStringList{QStringLiteral("70")});
+    QVERIFY(QFile::setPermissions(m_fichier, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(LitOctets(m_fichier), avant);
+  }
+
   void zoneDEffacement() {
     const QRect grille(8, 8, 274, 276);
     QVERIFY(TScorForm::DansZoneEffacement(grille, 191, 259));

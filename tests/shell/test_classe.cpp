@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QChart>
 #include <QDateTime>
+#include <QDateTimeAxis>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -278,6 +280,13 @@ void TestClasse::closingUsesTheClassFolder() {
   QCOMPARE(notes.Eleves()->rowCount(), 1);
   notes.FiltreNom()->setText(QStringLiteral("martin"));
   QCOMPARE(notes.Affiches().size(), std::size_t{0});
+  // With nothing to draw, the date axis still spans the period chosen.
+  const auto axes = notes.Graphique()->axes(Qt::Horizontal);
+  QCOMPARE(axes.size(), 1);
+  const auto* dates = qobject_cast<const QDateTimeAxis*>(axes.front());
+  QVERIFY(dates != nullptr);
+  QVERIFY(dates->min().date().daysTo(QDate::currentDate()) >= 0);
+  QVERIFY(dates->min().date().daysTo(QDate::currentDate()) <= 1);
 
   qunsetenv(zorb::classe::VariableEnvironnement);
 }
