@@ -71,6 +71,14 @@ void PoseVerrou(const QString& chemin, qint64 pid, const QString& hote) {
   Ecrit(chemin, QByteArray::number(pid) + "\nzorb\n" + hote.toUtf8() + "\n");
 }
 
+// The main window of a program kept in `dossier`, shown and active.
+void MontreMenu(zorb::TMenuForm& fenetre, const QString& dossier) {
+  fenetre.setDossierProgramme(dossier);
+  fenetre.show();
+  fenetre.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&fenetre));
+}
+
 }  // namespace
 
 class TestClasse final : public QObject {
@@ -234,10 +242,8 @@ void TestClasse::closingUsesTheClassFolder() {
   commune::ReinitialiseEtat();
   {
     zorb::TMenuForm fenetre;
-    fenetre.setDossierProgramme(programme.path());
-    fenetre.show();
-    fenetre.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&fenetre));
+    MontreMenu(fenetre, programme.path());
+    if (QTest::currentTestFailed()) return;
     QTest::keyClicks(fenetre.findChild<QLineEdit*>(QStringLiteral("Edit1")),
                      QStringLiteral("dupont"));
     QTest::keyClicks(fenetre.findChild<QLineEdit*>(QStringLiteral("Edit2")),
@@ -297,10 +303,8 @@ void TestClasse::teacherWindowComesFromItsModule() {
   QTemporaryDir programme;
   commune::ReinitialiseEtat();
   zorb::TMenuForm fenetre;
-  fenetre.setDossierProgramme(programme.path());
-  fenetre.show();
-  fenetre.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&fenetre));
+  MontreMenu(fenetre, programme.path());
+  if (QTest::currentTestFailed()) return;
   QString titre;
   QString texte;
   // Closes the next modal window once it is shown (loading the window may
