@@ -6,7 +6,7 @@
 // a time, reads the answer through a key filter, judges it, shows the verdict
 // with the right answer and a picture, and keeps the shared counters and
 // score. What differs between the windows (layout, colours, field length,
-// titles, points, help position, pictures) is data; what differs in
+// titles, points, help section, pictures) is data; what differs in
 // behaviour (the question logic) is two small virtual steps.
 //
 // A drill window is modal to the window that opens it (its parent); its
@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Aide.h"
 #include "common/Commune.h"
 #include "exercises/Questions.h"
 #include "exercises/Tables.h"
@@ -98,7 +99,7 @@ struct ParametresExercice {
   int longueurReponse = 18;
   commune::Bareme bareme{};
   QString titreMalEcrit;
-  int positionAide = 0;
+  commune::SectionAide sectionAide = commune::SectionAide::Menu;
   QColor fondQuestion;      // Panel1
   QColor texteQuestion;     // Label1 and Unite1
   QColor fondVerdict;       // WinPanel1
@@ -223,8 +224,8 @@ public:
   void done(int resultat) override;
 
 signals:
-  // The help text, brought to this drill's part.
-  void AideDemandee(int position);
+  // The help text, brought to this drill's section.
+  void AideDemandee(commune::SectionAide section);
   // The champions table.
   void ScoresDemandes();
 

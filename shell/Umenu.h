@@ -20,6 +20,8 @@
 #include <QString>
 #include <array>
 
+#include "common/Aide.h"
+
 class QAction;
 class QDateTime;
 class QDialog;
@@ -150,7 +152,7 @@ private:
   void FormClose();
   // Shows one of the shared windows modally, above the window that asks.
   void MontreAuDessus(QDialog& fenetre, QWidget* appelant);
-  void MontreAide(int position, QWidget* appelant);
+  void MontreAide(commune::SectionAide section, QWidget* appelant);
   void MontreChampions(QWidget* appelant);
   [[nodiscard]] QString FichierScores() const;
   [[nodiscard]] QString RechargeChampions();

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "common/Aide.h"
 #include "common/Aleatoire.h"
 #include "common/Commune.h"
 #include "controls/FontImag.h"
@@ -26,7 +27,6 @@
 #include "exercises/U_g.h"
 #include "exercises/U_masse.h"
 #include "exercises/U_poids.h"
-#include "help/Udoc.h"
 #include "shell/Traductions.h"
 
 using commune::Etat;
@@ -95,11 +95,11 @@ private slots:
     QCOMPARE(m.P_score->text(), QStringLiteral(" Score : 15"));
     QVERIFY(!m.edit1->isEnabled() && !m.BBConf->isEnabled() && m.BBCont->isEnabled());
     QCOMPARE(Etat().JustesNiveau[1], 1);
-    // The help button asks the documentation for this drill's part.
+    // The help button asks for this drill's section of the help text.
     QSignalSpy aide(&m, &exercices::TExercice::AideDemandee);
     m.BBAideClick();
     QCOMPARE(aide.size(), 1);
-    QCOMPARE(aide.at(0).at(0).toInt(), doc::PositionAideMasse);
+    QCOMPARE(aide.at(0).at(0).value<commune::SectionAide>(), commune::SectionAide::Masse);
   }
 
   void niveauDeuxJustePuisMalEcrit() {
@@ -354,7 +354,7 @@ private slots:
   }
 
   // Escape does not close a drill (the question would be lost); F1 opens the
-  // help at the drill's part, as its help button does.
+  // help at the drill's section, as its help button does.
   void toucheEchapEtF1() {
     TirageScripte alea(Masse350dg);
     TP_Form p(alea);
@@ -366,7 +366,7 @@ private slots:
     QSignalSpy aide(&p, &exercices::TExercice::AideDemandee);
     QTest::keyClick(p.edit1, Qt::Key_F1);
     QCOMPARE(aide.count(), 1);
-    QCOMPARE(aide.at(0).at(0).toInt(), doc::PositionAidePoids);
+    QCOMPARE(aide.at(0).at(0).value<commune::SectionAide>(), commune::SectionAide::Poids);
   }
 
   // Dead keys and compose sequences reach the field as input method text:
