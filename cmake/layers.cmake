@@ -5,7 +5,7 @@
 #
 #   shell      zorb_shell      -> exercises, scores, help, controls, common
 #              zorb_shell_core -> common
-#   exercises  zorb_exercises  -> help, controls, common
+#   exercises  zorb_exercises  -> controls, common
 #              zorb_exercises_core -> common
 #   scores     zorb_scores     -> controls, common
 #              zorb_scores_core -> common

@@ -564,7 +564,7 @@ void TExercice::BBScoreClick() {
 }
 
 void TExercice::BBAideClick() {
-  emit AideDemandee(m_p.positionAide);
+  emit AideDemandee(m_p.sectionAide);
 }
 
 void TExercice::FormClose() {

@@ -6,7 +6,7 @@
 // a time, reads the answer through a key filter, judges it, shows the verdict
 // with the right answer and a picture, and keeps the shared counters and
 // score. What differs between the windows (layout, colours, field length,
-// titles, points, help position, pictures) is data; what differs in
+// titles, points, help section, pictures) is data; what differs in
 // behaviour (the question logic) is two small virtual steps.
 //
 // A drill window is modal to the window that opens it (its parent); its
@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Aide.h"
 #include "common/Commune.h"
 #include "exercises/Questions.h"
 #include "exercises/Tables.h"
@@ -98,7 +99,7 @@ struct ParametresExercice {
   int longueurReponse = 18;
   commune::Bareme bareme{};
   QString titreMalEcrit;
-  int positionAide = 0;
+  commune::SectionAide sectionAide = commune::SectionAide::Menu;
   QColor fondQuestion;      // Panel1
   QColor texteQuestion;     // Label1 and Unite1
   QColor fondVerdict;       // WinPanel1
@@ -146,19 +147,6 @@ class TExercice : public QDialog {
 public:
   ~TExercice() override;
 
-  // Event handlers, public so the program's own wiring and tests reach them.
-  void FormShow();
-  void BBContClick();
-  void BBConfClick();
-  void edit1Change();
-  void SlideBar1Change();
-  void Image1Click();
-  void BitBtn1Click();
-  void BB_TPClick();
-  void BBScoreClick();
-  void BBAideClick();
-  void FormClose();
-
   [[nodiscard]] const ParametresExercice& Parametres() const { return m_p; }
 
   // The question as one sentence, with its arrival unit: what the answer
@@ -173,31 +161,14 @@ public:
   // the table buttons do nothing.
   void setTables(Tables* tables) { m_tables = tables; }
 
-  // Controls, as named in the window.
-  QWidget* Panel1 = nullptr;
-  QLabel* Label1 = nullptr;
-  zorb::TUnite* Unite1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* ImageQuestion = nullptr;  // ImaM / ImaP / the space picture
-  ImageCliquable* Image1 = nullptr;
-  QLineEdit* edit1 = nullptr;
-  zorb::TUnite* Unite2 = nullptr;
-  zorb::TWinPanel* WinPanel1 = nullptr;
-  zorb::TUnite* U_rep = nullptr;
-  QPushButton* BBConf = nullptr;
-  QPushButton* BBCont = nullptr;
-  QPushButton* BitBtn1 = nullptr;  // table button (BB_TM in the relation drill)
-  QPushButton* BB_TP = nullptr;    // the relation drill's weight table button
-  QPushButton* BBScore = nullptr;
-  QPushButton* BBAide = nullptr;
-  QPushButton* BitBtn3 = nullptr;
-  QLabel* P_nom = nullptr;
-  QLabel* P_justes = nullptr;
-  QLabel* P_score = nullptr;
-  QLabel* P_niveau = nullptr;
-  zorb::TSlideBar* SlideBar1 = nullptr;
-  std::array<zorb::TFontImage*, 3> FI{};
-  std::array<QLabel*, 3> L{};  // L1..L3 (relation drill only)
+  // Closes this drill's tables with it.
+  void done(int resultat) override;
+
+signals:
+  // The help text, brought to this drill's section.
+  void AideDemandee(commune::SectionAide section);
+  // The champions table.
+  void ScoresDemandes();
 
 protected:
   // alea: the source of the draws; null gives the window its own generator,
@@ -219,16 +190,27 @@ protected:
   void changeEvent(QEvent* e) override;
   bool eventFilter(QObject* objet, QEvent* e) override;
 
-public:
-  void done(int resultat) override;
-
-signals:
-  // The help text, brought to this drill's part.
-  void AideDemandee(int position);
-  // The champions table.
-  void ScoresDemandes();
+  // What a drill writes its question and its worked solution in; each
+  // control's object name is its member name.
+  QLabel* Label1 = nullptr;
+  zorb::TUnite* Unite1 = nullptr;
+  QLabel* Label2 = nullptr;
+  zorb::TUnite* Unite2 = nullptr;
+  std::array<QLabel*, 3> L{};  // L1..L3 (relation drill only)
 
 private:
+  void FormShow();
+  void BBContClick();
+  void BBConfClick();
+  void edit1Change();
+  void SlideBar1Change();
+  void Image1Click();
+  void BitBtn1Click();
+  void BB_TPClick();
+  void BBScoreClick();
+  void BBAideClick();
+  void FormClose();
+
   void Construit();
   void MajStatut();
   void BasculeTable(Table table);
@@ -242,6 +224,27 @@ private:
   // Text committed by an input method (dead keys, compose): filtered as
   // typed keys are. True when the event is consumed.
   bool edit1InputMethod(QInputMethodEvent* e);
+
+  // The other controls, as named in the window.
+  QWidget* Panel1 = nullptr;
+  QLabel* ImageQuestion = nullptr;  // ImaM / ImaP / the space picture
+  ImageCliquable* Image1 = nullptr;
+  QLineEdit* edit1 = nullptr;
+  zorb::TWinPanel* WinPanel1 = nullptr;
+  zorb::TUnite* U_rep = nullptr;
+  QPushButton* BBConf = nullptr;
+  QPushButton* BBCont = nullptr;
+  QPushButton* BitBtn1 = nullptr;  // table button (BB_TM in the relation drill)
+  QPushButton* BB_TP = nullptr;    // the relation drill's weight table button
+  QPushButton* BBScore = nullptr;
+  QPushButton* BBAide = nullptr;
+  QPushButton* BitBtn3 = nullptr;
+  QLabel* P_nom = nullptr;
+  QLabel* P_justes = nullptr;
+  QLabel* P_score = nullptr;
+  QLabel* P_niveau = nullptr;
+  zorb::TSlideBar* SlideBar1 = nullptr;
+  std::array<zorb::TFontImage*, 3> FI{};
 
   ParametresExercice m_p;
   std::unique_ptr<commune::GenerateurAleatoire> m_generateur;

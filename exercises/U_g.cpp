@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/U_g.h"
 
-#include "help/Udoc.h"
-
 #include <QLabel>
 #include <QPushButton>
 
@@ -46,7 +44,7 @@ exercices::ParametresExercice ParametresRelation() {
   p.longueurReponse = 14;
   p.bareme = commune::BaremeRelation;
   p.titreMalEcrit = QStringLiteral("Juste mais mal écrit ! C'est :");
-  p.positionAide = doc::PositionAideRelation;
+  p.sectionAide = commune::SectionAide::Relation;
   p.fondQuestion = QColor(0, 128, 128);
   p.texteQuestion = Qt::white;
   p.fondVerdict = Qt::white;

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/U_masse.h"
 
-#include "help/Udoc.h"
-
 namespace {
 
 exercices::ParametresExercice ParametresMasse() {
@@ -37,7 +35,7 @@ exercices::ParametresExercice ParametresMasse() {
   p.longueurReponse = 18;
   p.bareme = commune::BaremeMasse;
   p.titreMalEcrit = QStringLiteral("Juste mais mal écrit. C'est :");
-  p.positionAide = doc::PositionAideMasse;
+  p.sectionAide = commune::SectionAide::Masse;
   p.fondVerdict = QColor(204, 255, 255);
   p.imagesQuestion = QStringLiteral(":/images/masse/dino%1.svg");
   p.tailleImageQuestion = {90, 115};

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/U_poids.h"
 
-#include "help/Udoc.h"
-
 namespace {
 
 exercices::ParametresExercice ParametresPoids() {
@@ -37,7 +35,7 @@ exercices::ParametresExercice ParametresPoids() {
   p.longueurReponse = 12;
   p.bareme = commune::BaremePoids;
   p.titreMalEcrit = QStringLiteral("Juste mais mal écrit ! C'est :");
-  p.positionAide = doc::PositionAidePoids;
+  p.sectionAide = commune::SectionAide::Poids;
   p.fondVerdict = QColor(255, 255, 215);
   p.imagesQuestion = QStringLiteral(":/images/poids/objet%1.svg");
   p.tailleImageQuestion = {115, 115};

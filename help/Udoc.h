@@ -3,11 +3,13 @@
 #pragma once
 // The documentation window: the help text, converted from its mark-up and
 // shown formatted in a read-only view, scrolled on each showing to the part
-// that the caller asked for (setPositionAide), and printed as
+// that the caller asked for (setSectionAide, setPositionAide), and printed as
 // plain text, one printed line per line of the view.
 
 #include <QDialog>
 #include <QStringList>
+
+#include "common/Aide.h"
 
 class QPushButton;
 class QTextEdit;
@@ -23,6 +25,21 @@ inline constexpr int PositionAideMenu = 0;
 inline constexpr int PositionAidePoids = 21;
 inline constexpr int PositionAideMasse = 38;
 inline constexpr int PositionAideRelation = 57;
+
+// The position that stands for a section a window asks for.
+[[nodiscard]] constexpr int PositionAideDe(commune::SectionAide section) {
+  switch (section) {
+    case commune::SectionAide::Menu:
+      return PositionAideMenu;
+    case commune::SectionAide::Poids:
+      return PositionAidePoids;
+    case commune::SectionAide::Masse:
+      return PositionAideMasse;
+    case commune::SectionAide::Relation:
+      return PositionAideRelation;
+  }
+  return PositionAideMenu;
+}
 
 // The name of the place in the help text that a position stands for; empty
 // for a position that names none.
@@ -47,6 +64,7 @@ public:
   // The part of the text the next showing brings into view; each caller
   // tells it before showing the window.
   void setPositionAide(int position) { m_positionAide = position; }
+  void setSectionAide(commune::SectionAide section) { m_positionAide = PositionAideDe(section); }
   [[nodiscard]] int PositionAide() const { return m_positionAide; }
 
   // Back to the start of the text, focus on the view, then to the place

@@ -496,7 +496,7 @@ exercices::TExercice& TMenuForm::Exercice(Sujet sujet) {
     fenetre->setTables(m_tables);
     exercices::TExercice* const appelant = fenetre;
     connect(fenetre, &exercices::TExercice::AideDemandee, this,
-            [this, appelant](int position) { MontreAide(position, appelant); });
+            [this, appelant](commune::SectionAide section) { MontreAide(section, appelant); });
     connect(fenetre, &exercices::TExercice::ScoresDemandes, this,
             [this, appelant] { MontreChampions(appelant); });
   }
@@ -553,9 +553,9 @@ void TMenuForm::MontreAuDessus(QDialog& fenetre, QWidget* appelant) {
   fenetre.exec();
 }
 
-void TMenuForm::MontreAide(int position, QWidget* appelant) {
+void TMenuForm::MontreAide(commune::SectionAide section, QWidget* appelant) {
   doc::TDocForm& aide = Documentation();
-  aide.setPositionAide(position);
+  aide.setSectionAide(section);
   MontreAuDessus(aide, appelant);
 }
 
@@ -575,7 +575,7 @@ void TMenuForm::RelationentrePetM1Click() {
   Exercice(Sujet::Relation).exec();
 }
 void TMenuForm::Aide1Click() {
-  MontreAide(doc::PositionAideMenu, this);
+  MontreAide(commune::SectionAide::Menu, this);
 }
 void TMenuForm::Scores1Click() {
   MontreChampions(this);

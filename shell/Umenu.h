@@ -20,6 +20,7 @@
 #include <QString>
 #include <array>
 
+#include "common/Aide.h"
 #include "scores/Resultat.h"
 
 class QAction;
@@ -154,7 +155,7 @@ private:
   void FormClose();
   // Shows one of the shared windows modally, above the window that asks.
   void MontreAuDessus(QDialog& fenetre, QWidget* appelant);
-  void MontreAide(int position, QWidget* appelant);
+  void MontreAide(commune::SectionAide section, QWidget* appelant);
   void MontreChampions(QWidget* appelant);
   [[nodiscard]] QString FichierScores() const;
   fichiers::Resultat RechargeChampions();
