@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <cerrno>
 #include <memory>
 #include <system_error>
@@ -161,7 +162,6 @@ int Lance(int argc, char* argv[]) {
   // Ties the windows to the installed desktop entry (its name and icon).
   QGuiApplication::setDesktopFileName(QString::fromLatin1(programme::Identifiant));
   traductions::ChargeTraductionsQt(application);
-  QApplication::setWindowIcon(IconeProgramme());
 
   classe::RetientOption(decision.dossierClasse);
 
@@ -187,6 +187,9 @@ int Lance(int argc, char* argv[]) {
                    Qt::QueuedConnection);
   menu->setWindowState(Qt::WindowMaximized);
   menu->show();
+  // The icon is drawn while the window manager maps the window, off the
+  // way to its first frame.
+  QTimer::singleShot(0, menu.get(), [] { QApplication::setWindowIcon(IconeProgramme()); });
   garde.PublieFenetre(static_cast<std::uint32_t>(menu->winId()));
   instance::ServeurActivation serveur(garde.CheminSocket(),
                                       [fenetre = menu.get()] { Reactive(fenetre); });
