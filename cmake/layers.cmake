@@ -113,8 +113,13 @@ function(zorb_module name)
     VISIBILITY_INLINES_HIDDEN ON)
   zorb_include_root(${target} ${M_PART})
   target_link_libraries(${target} PRIVATE ${M_PART})
-  # The static parts inside stay private to the module.
-  target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+  # The static parts inside stay private to the module. Every symbol it
+  # needs must be in its libraries, but for a sanitizer build, whose runtime
+  # is in the program.
+  target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL)
+  if(NOT ZORB_SANITIZE)
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
   set_property(GLOBAL APPEND PROPERTY zorb_modules ${target})
   install(TARGETS ${target} LIBRARY DESTINATION ${ZORB_DOSSIER_MODULES})
 endfunction()
