@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QLibrary>
 #include <QLoggingCategory>
+#include <map>
 #include <memory>
 
 Q_LOGGING_CATEGORY(zorbModules, "zorb.modules", QtWarningMsg)
@@ -22,9 +22,10 @@ QStringList& DossiersAjoutes() {
 }
 
 // Modules stay loaded until the program ends: their windows and their
-// meta-objects may be in use until then.
-QHash<QString, QLibrary*>& Charges() {
-  static QHash<QString, QLibrary*> charges;
+// meta-objects may be in use until then (deleting a QLibrary does not
+// unload its library).
+std::map<QString, std::unique_ptr<QLibrary>>& Charges() {
+  static std::map<QString, std::unique_ptr<QLibrary>> charges;
   return charges;
 }
 
@@ -47,7 +48,7 @@ void AjouteDossier(const QString& dossier) {
 }
 
 QFunctionPointer Resout(const QString& nom, const char* fonction, QString& erreur) {
-  QLibrary*& module = Charges()[nom];
+  std::unique_ptr<QLibrary>& module = Charges()[nom];
   if (module == nullptr) {
     const QString fichier = QStringLiteral("zorb-%1.so").arg(nom);
     QString raison = QStringLiteral("le fichier %1 est introuvable").arg(fichier);
@@ -56,13 +57,13 @@ QFunctionPointer Resout(const QString& nom, const char* fonction, QString& erreu
       if (!chemin.isFile()) continue;
       auto essai = std::make_unique<QLibrary>(chemin.absoluteFilePath());
       if (essai->load()) {
-        module = essai.release();
+        module = std::move(essai);
         break;
       }
       raison = essai->errorString();
     }
     if (module == nullptr) {
-      Charges().remove(nom);
+      Charges().erase(nom);
       qCWarning(zorbModules) << "module" << nom << "non chargé :" << raison;
       erreur = QStringLiteral("Le module « %1 » du logiciel n'a pas pu être chargé (%2).")
                    .arg(nom, raison);
