@@ -24,8 +24,7 @@
 #include "shell/Traductions.h"
 #include "shell/Umenu.h"
 
-// Xlib defines macros (Bool, None, Status...) that clash with Qt: it comes last.
-#include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 namespace zorb::demarrage {
 
@@ -42,10 +41,12 @@ bool AffichageDisponible() {
   if (!plateforme.isEmpty() && !plateforme.startsWith("xcb")) return true;
   if (plateforme.isEmpty() && wayland) return true;
   if (qEnvironmentVariableIsEmpty("DISPLAY")) return false;
-  Display* affichage = XOpenDisplay(nullptr);
-  if (!affichage) return false;
-  XCloseDisplay(affichage);
-  return true;
+  // A bare connection: one exchange with the server, where a full client
+  // library connection would also query its extensions.
+  xcb_connection_t* affichage = xcb_connect(nullptr, nullptr);
+  const bool joint = xcb_connection_has_error(affichage) == 0;
+  xcb_disconnect(affichage);
+  return joint;
 }
 
 void ErreurSysteme(const std::system_error& erreur) {

@@ -36,6 +36,17 @@ sans_ecran --inconnue || rc=$?
 grep -q 'zorb : option inconnue « --inconnue »' "$erreurs" || fail "unknown option: $(cat "$erreurs")"
 [ ! -s "$sortie" ] || fail "unknown option wrote on the standard output"
 
+# Started with no screen to open on (none named, or one nobody serves): a
+# French message and status 1, never the toolkit's abort.
+for ecran in "" ":97"; do
+  rc=0
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$ecran" "$ZORB_BIN" >"$sortie" 2>"$erreurs" ||
+    rc=$?
+  [ "$rc" -eq 1 ] || fail "no screen '$ecran': exit status $rc"
+  grep -q "^Zorb : aucun écran n'est disponible\." "$erreurs" ||
+    fail "no screen '$ecran': $(cat "$erreurs")"
+done
+
 # A full output is a failure, not a silent success.
 if [ -w /dev/full ]; then
   rc=0
