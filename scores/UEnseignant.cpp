@@ -421,8 +421,9 @@ void TEnseignantForm::ExporteClick() {
                                    QDir::home().filePath(QStringLiteral("notes-zorb.csv")),
                                    QStringLiteral("Fichiers CSV (*.csv)"));
   if (chemin.isEmpty()) return;
-  if (!Exporte(chemin))
-    BoiteErreur(this, QStringLiteral("Impossible d'enregistrer le fichier %1").arg(chemin));
+  // The reason with the file: a full disk, a read-only folder, a link.
+  if (const fichiers::Resultat exporte = Exporte(chemin); !exporte)
+    BoiteErreur(this, exporte.message);
 }
 
 }  // namespace zorb

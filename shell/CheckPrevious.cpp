@@ -382,6 +382,8 @@ ServeurActivation::ServeurActivation(const QString& chemin, std::function<void()
 }
 
 ServeurActivation::~ServeurActivation() {
+  // The notifiers go before the sockets they watch.
+  qDeleteAll(findChildren<QSocketNotifier*>());
   for (auto& [fd, lu] : m_clients) ::close(fd);
   if (m_fd < 0) return;
   ::close(m_fd);

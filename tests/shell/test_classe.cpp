@@ -286,6 +286,21 @@ void TestClasse::closingUsesTheClassFolder() {
   QCOMPARE(notes.Eleves()->rowCount(), 1);
   notes.FiltreNom()->setText(QStringLiteral("martin"));
   QCOMPARE(notes.Affiches().size(), std::size_t{0});
+  // The export never writes through a link, and says why it failed.
+  const QString lien = classe.filePath(QStringLiteral("export.csv"));
+  const QString cible = classe.filePath(QStringLiteral("autre.txt"));
+  Ecrit(cible, "intact");
+  QVERIFY(QFile::link(cible, lien));
+  const fichiers::Resultat parLien = notes.Exporte(lien);
+  QVERIFY(!parLien);
+  QVERIFY2(parLien.message.contains(lien), qPrintable(parLien.message));
+  QCOMPARE(Lit(cible), QByteArray("intact"));
+  QVERIFY(!notes.Exporte(classe.filePath(QStringLiteral("absent/export.csv"))));
+  notes.FiltreNom()->clear();
+  QVERIFY(notes.Exporte(classe.filePath(QStringLiteral("export2.csv"))));
+  QVERIFY(Lit(classe.filePath(QStringLiteral("export2.csv"))).contains("DUPONT"));
+  notes.FiltreNom()->setText(QStringLiteral("martin"));
+
   // With nothing to draw, the date axis still spans the period chosen.
   const auto axes = notes.Graphique()->axes(Qt::Horizontal);
   QCOMPARE(axes.size(), 1);
