@@ -4,7 +4,8 @@
 // What the controls tell assistive technologies: the slider is a Slider with
 // a value (its position) and the caption of that position; the unit symbol a
 // static text, the tile a graphic, the titled panel a group, each named from
-// its properties.
+// its properties; the link a Link named by its text, that the press action
+// opens.
 
 namespace zorb {
 

@@ -31,6 +31,8 @@ namespace zorb::demarrage {
 namespace {
 
 constexpr int MaximumInstances = 1;
+// Milliseconds from showing the main window to giving it its icon.
+constexpr int DelaiIcone = 300;
 
 // Whether the toolkit will find a screen: without one it would abort with
 // its own English message.
@@ -188,9 +190,10 @@ int Lance(int argc, char* argv[]) {
                    Qt::QueuedConnection);
   menu->setWindowState(Qt::WindowMaximized);
   menu->show();
-  // The icon is drawn while the window manager maps the window, off the
-  // way to its first frame.
-  QTimer::singleShot(0, menu.get(), [] { QApplication::setWindowIcon(IconeProgramme()); });
+  // The icon once the window is up: given while the window manager maps the
+  // window, it keeps the manager busy reading it, and the window gets its
+  // focus later. The desktop entry names the icon in the meantime.
+  QTimer::singleShot(DelaiIcone, menu.get(), [] { QApplication::setWindowIcon(IconeProgramme()); });
   garde.PublieFenetre(static_cast<std::uint32_t>(menu->winId()));
   instance::ServeurActivation serveur(garde.CheminSocket(),
                                       [fenetre = menu.get()] { Reactive(fenetre); });

@@ -19,18 +19,18 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStandardPaths>
-#include <QSvgRenderer>
 #include <QUrl>
 #include <QWindow>
 #include <utility>
 
 #include "common/Commune.h"
+#include "controls/FondSvg.h"
 #include "controls/FontImag.h"
 #include "controls/Habillage.h"
+#include "controls/Lien.h"
 #include "controls/Texte.h"
 #include "controls/WinPanel.h"
 #include "exercises/Tables.h"
@@ -127,74 +127,24 @@ private:
 
 namespace menu {
 
-// The background drawing, stretched over the client area.
-class ImageFond final : public QWidget {
+// The background drawing, stretched over the client area; the pointer over
+// it ends the bottom link's highlight.
+class ImageFond final : public TFondSvg {
 public:
   ImageFond(std::function<void()> survol, QWidget* parent)
-      : QWidget(parent), m_survol(std::move(survol)) {
+      : TFondSvg(QStringLiteral(":/images/menu/fond.svg"), CouleurFenetre, parent),
+        m_survol(std::move(survol)) {
     setMouseTracking(true);
-    const QString chemin = QStringLiteral(":/images/menu/fond.svg");
-    if (QFile::exists(chemin)) m_dessin.load(chemin);
-    m_dessin.setAspectRatioMode(Qt::IgnoreAspectRatio);
   }
 
 protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter peintre(this);
-    peintre.fillRect(rect(), CouleurFenetre);
-    if (m_dessin.isValid()) m_dessin.render(&peintre, QRectF(rect()));
-  }
   void mouseMoveEvent(QMouseEvent* event) override {
     if (m_survol) m_survol();
     QWidget::mouseMoveEvent(event);
   }
 
 private:
-  QSvgRenderer m_dessin;
   std::function<void()> m_survol;
-};
-
-// The bottom link: the pointer over it makes it bold; a click, Enter or
-// Space opens the publisher's catalogue.
-class LienCatalogue final : public QLabel {
-public:
-  LienCatalogue(std::function<void()> ouvre, QWidget* parent)
-      : QLabel(parent), m_ouvre(std::move(ouvre)) {
-    setMouseTracking(true);
-    setFocusPolicy(Qt::TabFocus);
-    setCursor(Qt::PointingHandCursor);
-  }
-  void Gras(bool gras) {
-    QFont police = font();
-    if (police.bold() == gras) return;
-    police.setBold(gras);
-    setFont(police);
-  }
-
-protected:
-  void mouseMoveEvent(QMouseEvent* event) override {
-    Gras(true);
-    QLabel::mouseMoveEvent(event);
-  }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        m_ouvre) {
-      m_ouvre();
-    }
-    QLabel::mouseReleaseEvent(event);
-  }
-  void keyPressEvent(QKeyEvent* event) override {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-         event->key() == Qt::Key_Space) &&
-        m_ouvre) {
-      m_ouvre();
-      return;
-    }
-    QLabel::keyPressEvent(event);
-  }
-
-private:
-  std::function<void()> m_ouvre;
 };
 
 Disposition Dispose(QSize client, QSize tuile1, QSize tuile2) {
@@ -257,7 +207,7 @@ void TMenuForm::Construit() {
   client->setObjectName(QStringLiteral("Client"));
   setCentralWidget(client);
 
-  m_Image1 = new menu::ImageFond([this] { m_Label9->Gras(false); }, client);
+  m_Image1 = new menu::ImageFond([this] { m_Label9->setGras(false); }, client);
   m_Image1->setObjectName(QStringLiteral("Image1"));
   m_Image1->setAccessibleName(QStringLiteral("Dessin : la masse et le poids"));
 
@@ -285,16 +235,18 @@ void TMenuForm::Construit() {
   m_FontImage2->setDescription(QStringLiteral("un dynamomètre"));
   m_FontImage2->setTitre(QStringLiteral("R"));
 
-  m_Label9 = new menu::LienCatalogue([this] { Label9Click(); }, client);
+  // The bottom link: the pointer over it makes it bold; a click, Enter or
+  // Space opens the publisher's catalogue.
+  m_Label9 = new TLien(
+      QStringLiteral("Consultez les ouvrages de mathématiques des Editions ORBASTEL"), client);
   m_Label9->setObjectName(QStringLiteral("Label9"));
-  m_Label9->setText(
-      QStringLiteral("Consultez les ouvrages de mathématiques des Editions ORBASTEL"));
-  m_Label9->setAlignment(Qt::AlignCenter);
+  m_Label9->setAlignement(Qt::AlignCenter);
   m_Label9->setFont(Police(QStringLiteral("DejaVu Sans"), 13));
   m_Label9->setAutoFillBackground(true);
   Colore(m_Label9, QPalette::Window, QColor(255, 128, 0));
   Colore(m_Label9, QPalette::WindowText, QColor(128, 0, 0));
   m_Label9->setToolTip(QStringLiteral("Nouvelles versions"));
+  connect(m_Label9, &TLien::Activation, this, &TMenuForm::Label9Click);
   m_Label9->setAccessibleDescription(QStringLiteral("Ouvre la page des nouvelles versions"));
 
   m_BitBtn1 = new QPushButton(IconeBouton(QStringLiteral(":/images/boutons/fermer.svg")),

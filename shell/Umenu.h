@@ -48,6 +48,7 @@ class Tables;
 namespace zorb {
 
 class TAboutForm;
+class TLien;
 class TFontImage;
 class TScorForm;
 class TWinPanel;
@@ -72,7 +73,6 @@ inline constexpr QSize TailleMinimale{465, 342};
 [[nodiscard]] Disposition Dispose(QSize client, QSize tuile1, QSize tuile2);
 
 class ImageFond;
-class LienCatalogue;
 
 }  // namespace menu
 
@@ -166,7 +166,7 @@ private:
   menu::ImageFond* m_Image1 = nullptr;
   TFontImage* m_FontImage1 = nullptr;
   TFontImage* m_FontImage2 = nullptr;
-  menu::LienCatalogue* m_Label9 = nullptr;
+  TLien* m_Label9 = nullptr;
   QPushButton* m_BitBtn1 = nullptr;
   QFrame* m_Panel1 = nullptr;
   QLabel* m_Label1 = nullptr;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The glyph tile, the titled panel and the styled label; and a picture of
-// every control together, saved for a look.
+// The glyph tile, the titled panel, the styled label and the link; and a
+// picture of every control together, saved for a look.
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -309,6 +309,70 @@ private slots:
     const int avecAccelerateur = libelle.width();
     libelle.setShowAccelChar(false);
     QVERIFY(libelle.width() > avecAccelerateur);
+  }
+
+  // What activates the link: a left click released over it, Enter, Space.
+  void lien_active_data() {
+    QTest::addColumn<QString>("geste");
+    QTest::addColumn<int>("activations");
+    QTest::newRow("left click") << "clic" << 1;
+    QTest::newRow("released outside") << "dehors" << 0;
+    QTest::newRow("right click") << "droit" << 0;
+    QTest::newRow("Return") << "Return" << 1;
+    QTest::newRow("Enter") << "Enter" << 1;
+    QTest::newRow("Space") << "Space" << 1;
+    QTest::newRow("a letter") << "A" << 0;
+  }
+  void lien_active() {
+    QFETCH(QString, geste);
+    QFETCH(int, activations);
+    TLien lien("Consultez les ouvrages");
+    lien.resize(200, 16);
+    QSignalSpy espion(&lien, &TLien::Activation);
+    const QPoint dedans(100, 8);
+    if (geste == "clic" || geste == "droit") {
+      const Qt::MouseButton bouton = geste == "clic" ? Qt::LeftButton : Qt::RightButton;
+      essai::Souris(&lien, QEvent::MouseButtonPress, dedans, bouton, bouton);
+      essai::Souris(&lien, QEvent::MouseButtonRelease, dedans, bouton, Qt::NoButton);
+    } else if (geste == "dehors") {
+      essai::Souris(&lien, QEvent::MouseButtonPress, dedans, Qt::LeftButton, Qt::LeftButton);
+      essai::Souris(&lien, QEvent::MouseButtonRelease, QPoint(250, 8), Qt::LeftButton,
+                    Qt::NoButton);
+    } else {
+      const Qt::Key touche = geste == "Return"  ? Qt::Key_Return
+                             : geste == "Enter" ? Qt::Key_Enter
+                             : geste == "Space" ? Qt::Key_Space
+                                                : Qt::Key_A;
+      QTest::keyClick(&lien, touche);
+    }
+    QCOMPARE(espion.count(), activations);
+  }
+
+  // The pointer over the link makes it bold; the window takes it back.
+  void lien_survol_et_acces() {
+    TLien lien("Consultez les ouvrages");
+    lien.resize(200, 16);
+    QCOMPARE(lien.focusPolicy(), Qt::TabFocus);
+    essai::Souris(&lien, QEvent::MouseMove, QPoint(10, 8), Qt::NoButton, Qt::NoButton);
+    QVERIFY(lien.Gras());
+    QVERIFY(lien.font().bold());
+    lien.setGras(false);
+    QVERIFY(!lien.font().bold());
+
+    // A screen reader hears a link named by its text, and can open it.
+    lien.setAccessibleDescription("Ouvre la page");
+    QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(&lien);
+    QCOMPARE(acces->role(), QAccessible::Link);
+    QCOMPARE(acces->text(QAccessible::Name), QString("Consultez les ouvrages"));
+    QCOMPARE(acces->text(QAccessible::Description), QString("Ouvre la page"));
+    QVERIFY(acces->state().focusable);
+    QVERIFY(acces->state().linked);
+    QAccessibleActionInterface* actions = acces->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QSignalSpy espion(&lien, &TLien::Activation);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(espion.count(), 1);
   }
 
   // Every control in one window, saved as a picture to look at.

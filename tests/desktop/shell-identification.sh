@@ -21,8 +21,8 @@ copy_program "$tmp"
 win="$(window_of "$pid")" || true
 [ -n "$win" ] || fail "no window"
 xdotool windowactivate --sync "$win"
-# The program's icon reaches the window manager (drawn once the window is
-# mapped): 16 x 16 comes first.
+# The program's icon reaches the window manager (given once the window is
+# up): 16 x 16 comes first.
 a_une_icone() { xprop -id "$win" _NET_WM_ICON 2>/dev/null | grep -F 'Icon (16 x 16)' >/dev/null; }
 wait_for 5 a_une_icone || fail "no icon on the main window"
 

@@ -480,7 +480,7 @@ void TestShell::closeButtonKeepsFocusAcrossOtherWindows() {
   Tape(fenetre->findChild<QLineEdit*>(QStringLiteral("Edit2")), QStringLiteral("marie"));
   fenetre->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
   auto* fermer = fenetre->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
-  auto* lien = fenetre->findChild<QLabel*>(QStringLiteral("Label9"));
+  auto* lien = fenetre->findChild<QWidget*>(QStringLiteral("Label9"));
   // After "OK" no control holds the focus unseen: Space must not reach the
   // quit button.
   QCOMPARE(QApplication::focusWidget(), fenetre.get());
