@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QUrl>
 #include <QWindow>
 #include <utility>
@@ -126,6 +127,18 @@ private:
 }  // namespace
 
 namespace menu {
+
+// The save file's lines, 16 pixels high (a style sheet would do it too, at
+// the price of a style sheet engine built with the window).
+class LigneDeSeize final : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize taille = QStyledItemDelegate::sizeHint(option, index);
+    taille.setHeight(16);
+    return taille;
+  }
+};
 
 // The background drawing, stretched over the client area; the pointer over
 // it ends the bottom link's highlight.
@@ -314,7 +327,7 @@ void TMenuForm::Construit() {
   m_ListBox1->setObjectName(QStringLiteral("ListBox1"));
   m_ListBox1->setGeometry(Conception.ListBox1);
   m_ListBox1->setUniformItemSizes(true);
-  m_ListBox1->setStyleSheet(QStringLiteral("QListWidget::item { height: 16px; }"));
+  m_ListBox1->setItemDelegate(new menu::LigneDeSeize(m_ListBox1));
   m_ListBox1->setAccessibleName(QStringLiteral("Fichier de sauvegarde"));
   m_WinPanel1->hide();
 

@@ -318,6 +318,7 @@ void TestShell::saveFileBytesAndView() {
   QVERIFY(panneau->isVisible());
   QCOMPARE(panneau->Titre(), QStringLiteral("Fichier de sauvegarde"));
   QCOMPARE(liste->count(), 1);
+  QCOMPARE(liste->visualItemRect(liste->item(0)).height(), 16);
   QCOMPARE(liste->item(0)->text(),
            QStringLiteral("LEFÈVRE Zoé  [07/12/2026 14:05:09]      Note = 12.7"));
 
