@@ -21,7 +21,7 @@ public:
   [[nodiscard]] QString Texte() const { return m_texte; }
   void setAlignement(Qt::Alignment alignement);
 
-  [[nodiscard]] bool Gras() const { return font().bold(); }
+  // Bold while the pointer is over it; the window sets it back.
   void setGras(bool gras);
 
   // What a click, Enter or Space does; assistive technologies call it too.

@@ -124,10 +124,6 @@ private:
   std::function<bool()> m_entree;
 };
 
-}  // namespace
-
-namespace menu {
-
 // The save file's lines, 16 pixels high (a style sheet would do it too, at
 // the price of a style sheet engine built with the window).
 class LigneDeSeize final : public QStyledItemDelegate {
@@ -139,6 +135,10 @@ public:
     return taille;
   }
 };
+
+}  // namespace
+
+namespace menu {
 
 // The background drawing, stretched over the client area; the pointer over
 // it ends the bottom link's highlight.
@@ -327,7 +327,7 @@ void TMenuForm::Construit() {
   m_ListBox1->setObjectName(QStringLiteral("ListBox1"));
   m_ListBox1->setGeometry(Conception.ListBox1);
   m_ListBox1->setUniformItemSizes(true);
-  m_ListBox1->setItemDelegate(new menu::LigneDeSeize(m_ListBox1));
+  m_ListBox1->setItemDelegate(new LigneDeSeize(m_ListBox1));
   m_ListBox1->setAccessibleName(QStringLiteral("Fichier de sauvegarde"));
   m_WinPanel1->hide();
 

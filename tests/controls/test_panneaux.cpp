@@ -354,7 +354,6 @@ private slots:
     lien.resize(200, 16);
     QCOMPARE(lien.focusPolicy(), Qt::TabFocus);
     essai::Souris(&lien, QEvent::MouseMove, QPoint(10, 8), Qt::NoButton, Qt::NoButton);
-    QVERIFY(lien.Gras());
     QVERIFY(lien.font().bold());
     lien.setGras(false);
     QVERIFY(!lien.font().bold());
