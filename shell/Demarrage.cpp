@@ -165,6 +165,12 @@ int Lance(int argc, char* argv[]) {
   // Ties the windows to the installed desktop entry (its name and icon).
   QGuiApplication::setDesktopFileName(QString::fromLatin1(programme::Identifiant));
   traductions::ChargeTraductionsQt(application);
+  // Arial 13 px (Liberation Sans, its metric twin) is the windows' font
+  // unless a control says otherwise. As the program's font it is also the
+  // one a control lays its text out with before its window's font reaches
+  // it (a line edit does so as it is built): the toolkit's default font is
+  // then never loaded.
+  QApplication::setFont(Police(QStringLiteral("Liberation Sans"), 13));
 
   classe::RetientOption(decision.dossierClasse);
 

@@ -23,6 +23,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <utility>
@@ -72,6 +73,8 @@ struct Places {
 constexpr Places Conception;
 
 const QColor CouleurFenetre{255, 194, 166};
+// Milliseconds between two ticks of Timer1.
+constexpr int IntervalleTimer1 = 200;
 const QString TitreConfirmation = QStringLiteral("Confirmation");
 const QString AdresseCatalogue = QStringLiteral("https://www.zorb-logiciels.fr/catalogue");
 const QString NomScores = QStringLiteral("ZORB.SCO");
@@ -205,7 +208,13 @@ TMenuForm::TMenuForm(QWidget* parent)
   auto* notes = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F4), this);
   connect(notes, &QShortcut::activated, this, &TMenuForm::MontreNotesClasse);
 
-  Timer1Timer();
+  // Timer1 runs from the start and ticks first 200 ms later: the close
+  // button is enabled until then, so the window's first frame already shows
+  // it as it stays once the window is active. Activation changes drive it
+  // afterwards.
+  QTimer::singleShot(IntervalleTimer1, this, [this] {
+    if (!m_ferme) Timer1Timer();
+  });
 
   const QSize conception = menu::TailleConception + QSize(0, menuBar()->sizeHint().height());
   resize(conception);

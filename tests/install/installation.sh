@@ -41,6 +41,16 @@ en_trop="$(cd "$racine" && find . -type f | sed 's|^\./||' | sort |
   comm -23 - <(printf '%s\n' "${attendus[@]}" | sort))"
 [ -z "$en_trop" ] || fail "unexpected files installed: $en_trop"
 
+# No library search path of their own, installed or in the build tree: the
+# loader would look in further folders first at each start (the build
+# tree's binaries once searched the current folder).
+for f in usr/bin/zorb "usr/$ZORB_DOSSIER_MODULES/zorb-enseignant.so" \
+  "usr/$ZORB_DOSSIER_MODULES/zorb-impression.so"; do
+  ! readelf -d "$racine/$f" | grep -qE 'RPATH|RUNPATH' || fail "$f has a library search path"
+done
+! readelf -d "$ZORB_BUILD_DIR/zorb" | grep -qE 'RPATH|RUNPATH' ||
+  fail "the build tree's program has a library search path"
+
 # Each PNG is a square of its folder's size (width and height are the
 # big-endian words at bytes 16 and 20 of the header).
 for taille in 16 22 24 32 48 64 128 256; do

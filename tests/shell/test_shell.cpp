@@ -82,6 +82,7 @@ private slots:
   void unreadableScoresFileReportedOnce();
   void focusHighlightFollowsFocus();
   void closeButtonKeepsFocusAcrossOtherWindows();
+  void closeButtonEnabledUntilTheFirstTick();
   void instanceBlockRules();
   void instanceGuardNeverHangsNorStopsForOthersFiles();
 
@@ -501,6 +502,16 @@ void TestShell::closeButtonKeepsFocusAcrossOtherWindows() {
   QCOMPARE(QApplication::focusWidget(), fermer);
   QVERIFY(fermer->isEnabled());
   QCOMPARE(lien->palette().color(lien->backgroundRole()), orange);
+}
+
+void TestShell::closeButtonEnabledUntilTheFirstTick() {
+  // Never shown, the window is not active: the button is enabled as built
+  // (the first frame shows it so), then greyed by the timer's first tick.
+  zorb::TMenuForm fenetre;
+  fenetre.setDossierProgramme(m_dossier.path());
+  auto* fermer = fenetre.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+  QVERIFY(fermer->isEnabled());
+  QTRY_VERIFY(!fermer->isEnabled());
 }
 
 void TestShell::instanceBlockRules() {
