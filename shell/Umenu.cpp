@@ -327,19 +327,6 @@ void TMenuForm::Construit() {
   m_Panel1->installEventFilter(this);
   m_BitBtn2->installEventFilter(this);
 
-  m_WinPanel1 = new TWinPanel(client);
-  m_WinPanel1->setObjectName(QStringLiteral("WinPanel1"));
-  m_WinPanel1->setCoulTitre(Qt::white);
-  m_WinPanel1->setCoulFondTitre(Qt::red);
-  m_WinPanel1->setPosTitre(TAlignment::taLeftJustify);
-  m_ListBox1 = new QListWidget(m_WinPanel1->Client());
-  m_ListBox1->setObjectName(QStringLiteral("ListBox1"));
-  m_ListBox1->setGeometry(Conception.ListBox1);
-  m_ListBox1->setUniformItemSizes(true);
-  m_ListBox1->setItemDelegate(new LigneDeSeize(m_ListBox1));
-  m_ListBox1->setAccessibleName(QStringLiteral("Fichier de sauvegarde"));
-  m_WinPanel1->hide();
-
   // The menu: six entries without sub-menus, enabled by "OK".
   struct Entree {
     const char* nom;
@@ -583,6 +570,25 @@ void TMenuForm::resizeEvent(QResizeEvent* event) {
   FormResize();
 }
 
+QListWidget& TMenuForm::ListeSauvegarde() {
+  if (m_ListBox1) return *m_ListBox1;
+  // Hidden until the save file is shown, so built only then.
+  m_WinPanel1 = new TWinPanel(centralWidget());
+  m_WinPanel1->setObjectName(QStringLiteral("WinPanel1"));
+  m_WinPanel1->setCoulTitre(Qt::white);
+  m_WinPanel1->setCoulFondTitre(Qt::red);
+  m_WinPanel1->setPosTitre(TAlignment::taLeftJustify);
+  m_ListBox1 = new QListWidget(m_WinPanel1->Client());
+  m_ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  m_ListBox1->setGeometry(Conception.ListBox1);
+  m_ListBox1->setUniformItemSizes(true);
+  m_ListBox1->setItemDelegate(new LigneDeSeize(m_ListBox1));
+  m_ListBox1->setAccessibleName(QStringLiteral("Fichier de sauvegarde"));
+  m_WinPanel1->hide();
+  FormResize();
+  return *m_ListBox1;
+}
+
 void TMenuForm::FormResize() {
   auto* client = centralWidget();
   if (!client) return;
@@ -593,7 +599,7 @@ void TMenuForm::FormResize() {
   m_Label9->setGeometry(d.Label9);
   m_BitBtn1->setGeometry(d.BitBtn1);
   m_Panel1->setGeometry(d.Panel1);
-  m_WinPanel1->setGeometry(d.WinPanel1);
+  if (m_WinPanel1) m_WinPanel1->setGeometry(d.WinPanel1);
   m_FontImage1->move(d.FontImage1.topLeft());
   m_FontImage2->move(d.FontImage2.topLeft());
   // The smallest outer size, the frame counted.
@@ -620,8 +626,9 @@ void TMenuForm::MontreSauvegarde() {
     BoiteErreur(this, QStringLiteral("Impossible d'ouvrir le fichier %1").arg(m_FichierSauvegarde));
     return;
   }
-  m_ListBox1->clear();
-  m_ListBox1->addItems(*lignes);
+  QListWidget& liste = ListeSauvegarde();
+  liste.clear();
+  liste.addItems(*lignes);
   m_WinPanel1->setTitre(QStringLiteral("Fichier de sauvegarde"));
   m_WinPanel1->show();
   m_WinPanel1->raise();
@@ -631,8 +638,9 @@ fichiers::Resultat TMenuForm::EcritSauvegarde(const QDateTime& moment) {
   CalculeNote();
   const std::string ligne = rapport::LigneSauvegarde(
       commune::Etat(), VersCp1252(sauvegarde::TexteDateHeure(moment, QLocale())));
-  m_ListBox1->clear();
-  m_ListBox1->addItem(VersQString(ligne));
+  QListWidget& liste = ListeSauvegarde();
+  liste.clear();
+  liste.addItem(VersQString(ligne));
   fichiers::Resultat resultat = sauvegarde::EcritLignes(m_FichierSauvegarde, ligne + "\r\n");
   if (resultat) return resultat;
   // Not where it belongs: in the user's own folder rather than nowhere.

@@ -151,6 +151,8 @@ private:
   fichiers::Resultat EnregistreChampions();
   void Label9Click();
   void FormResize();
+  // The save file's list in its titled panel, built at first use.
+  QListWidget& ListeSauvegarde();
   bool FormCloseQuery();
   void FormClose();
   // Shows one of the shared windows modally, above the window that asks.
@@ -174,7 +176,7 @@ private:
   QLabel* m_Label2 = nullptr;
   QLineEdit* m_Edit2 = nullptr;
   QPushButton* m_BitBtn2 = nullptr;
-  TWinPanel* m_WinPanel1 = nullptr;
+  TWinPanel* m_WinPanel1 = nullptr;  // with ListBox1, built at first use
   QListWidget* m_ListBox1 = nullptr;
   QList<QAction*> m_entrees;
   surlignage::SurligneFocus* m_surlignage = nullptr;
