@@ -75,6 +75,8 @@ constexpr Places Conception;
 const QColor CouleurFenetre{255, 194, 166};
 // Milliseconds between two ticks of Timer1.
 constexpr int IntervalleTimer1 = 200;
+// Milliseconds from the window's activation to setting Num Lock.
+constexpr int DelaiVerrouNumerique = 20;
 const QString TitreConfirmation = QStringLiteral("Confirmation");
 const QString AdresseCatalogue = QStringLiteral("https://www.zorb-logiciels.fr/catalogue");
 const QString NomScores = QStringLiteral("ZORB.SCO");
@@ -409,7 +411,12 @@ bool TMenuForm::EntreeDansPanneau(QObject* champ) {
 
 void TMenuForm::FormActivate() {
   setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
-  if (!m_termine) kbdlock::EnsureNumLock();
+  // Num Lock a moment later, once the window has drawn what its activation
+  // changed: reading the keyboard's state takes several exchanges with the X
+  // server, slow while it is still busy showing the window.
+  QTimer::singleShot(DelaiVerrouNumerique, this, [this] {
+    if (!m_termine) kbdlock::EnsureNumLock();
+  });
   if (m_fermerAvaitFocus) {
     m_fermerAvaitFocus = false;
     m_BitBtn1->setEnabled(true);
