@@ -73,7 +73,7 @@ struct Places {
 constexpr Places Conception;
 
 const QColor CouleurFenetre{255, 194, 166};
-// Milliseconds between two ticks of Timer1.
+// Timer1's interval: its first tick comes this many milliseconds after start.
 constexpr int IntervalleTimer1 = 200;
 // Milliseconds from the window's activation to setting Num Lock.
 constexpr int DelaiVerrouNumerique = 20;
