@@ -166,7 +166,7 @@ TuileChiffre::TuileChiffre(const QString& legende, QWidget* parent) : QLabel(leg
   p.setColor(QPalette::Window, QColor(255, 255, 151));
   p.setColor(QPalette::WindowText, QColor(0, 0, 128));
   setPalette(p);
-  QFont f(QStringLiteral("DejaVu Sans"));
+  QFont f(QStringLiteral("Liberation Sans"));
   f.setPixelSize(11);
   setFont(f);
   setAlignment(Qt::AlignCenter);
@@ -276,7 +276,7 @@ TTabConversion::TTabConversion(DonneesTableau donnees)
   const DonneesTableau& d = m_donnees;
   setWindowTitle(d.titre);
   setFixedSize(d.client);
-  setFont(zorb::Police(QStringLiteral("DejaVu Sans"), 11));
+  setFont(zorb::Police(QStringLiteral("Liberation Sans"), 11));
 
   // The comma slider lies under the boxes: they overlap its top edge.
   m_virgule = new CurseurVirgule(m_donnees, this);

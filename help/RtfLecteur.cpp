@@ -29,7 +29,7 @@ QString PoliceInstallee(const QString& nomWindows, FamillePolice famille) {
       {"times", "Liberation Serif"},
       {"courier new", "Liberation Mono"},
       {"courier", "Liberation Mono"},
-      {"ms sans serif", "DejaVu Sans"},
+      {"ms sans serif", "Liberation Sans"},
       {"system", "DejaVu Sans"},
       {"tahoma", "DejaVu Sans"},
       {"verdana", "DejaVu Sans"},

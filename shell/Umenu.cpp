@@ -265,7 +265,7 @@ void TMenuForm::Construit() {
       QStringLiteral("Consultez les ouvrages de mathématiques des Editions ORBASTEL"), client);
   m_Label9->setObjectName(QStringLiteral("Label9"));
   m_Label9->setAlignement(Qt::AlignCenter);
-  m_Label9->setFont(Police(QStringLiteral("DejaVu Sans"), 13));
+  m_Label9->setFont(Police(QStringLiteral("Liberation Sans"), 13));
   m_Label9->setAutoFillBackground(true);
   Colore(m_Label9, QPalette::Window, QColor(255, 128, 0));
   Colore(m_Label9, QPalette::WindowText, QColor(128, 0, 0));
