@@ -2,11 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/FondSvg.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLoggingCategory>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSaveFile>
+#include <QTimer>
 #include <QTransform>
 #include <QXmlStreamReader>
+
+namespace {
+Q_LOGGING_CATEGORY(zorbFond, "zorb.fond", QtWarningMsg)
+}
 
 namespace zorb {
 
@@ -34,21 +48,153 @@ QList<QString> IdsCalques(const QString& chemin) {
   return ids;
 }
 
+// The file: a header (magic, width, height, a zero, the drawing's key),
+// then for each row the number of its runs and the runs, each a colour and
+// a length; every number in the machine's own byte order (a file written
+// by another kind of machine fails on the magic and is drawn again).
+namespace {
+
+constexpr quint32 Magie = 0x3143465a;  // "ZFC1"
+constexpr qsizetype Entete = 24;
+constexpr qsizetype Plage = 8;
+// Rows copied at a time: a band of the widest window fits in the cache.
+constexpr int Bande = 16;
+
+quint32 Lit32(const char* ou) {
+  quint32 valeur;
+  std::memcpy(&valeur, ou, sizeof valeur);
+  return valeur;
+}
+
+void Ajoute32(QByteArray& octets, quint32 valeur) {
+  octets.append(reinterpret_cast<const char*>(&valeur), sizeof valeur);
+}
+
+}  // namespace
+
+QByteArray Copie::Code(const QImage& image, quint64 cle) {
+  const QImage rvb = image.convertToFormat(QImage::Format_RGB32);
+  QByteArray octets;
+  Ajoute32(octets, Magie);
+  Ajoute32(octets, quint32(rvb.width()));
+  Ajoute32(octets, quint32(rvb.height()));
+  Ajoute32(octets, 0);
+  octets.append(reinterpret_cast<const char*>(&cle), sizeof cle);
+  for (int y = 0; y < rvb.height(); ++y) {
+    const auto* ligne = reinterpret_cast<const quint32*>(rvb.constScanLine(y));
+    const qsizetype compte = octets.size();
+    Ajoute32(octets, 0);
+    quint32 plages = 0;
+    for (int x = 0; x < rvb.width();) {
+      int fin = x + 1;
+      while (fin < rvb.width() && ligne[fin] == ligne[x]) ++fin;
+      Ajoute32(octets, ligne[x]);
+      Ajoute32(octets, quint32(fin - x));
+      ++plages;
+      x = fin;
+    }
+    std::memcpy(octets.data() + compte, &plages, sizeof plages);
+  }
+  return octets;
+}
+
+Copie Copie::Lit(QByteArray octets, quint64 cle, QSize taille) {
+  if (octets.size() < Entete || taille.isEmpty()) return {};
+  const char* d = octets.constData();
+  quint64 cleLue;
+  std::memcpy(&cleLue, d + 16, sizeof cleLue);
+  const auto largeur = quint32(taille.width());
+  if (Lit32(d) != Magie || Lit32(d + 4) != largeur || Lit32(d + 8) != quint32(taille.height()) ||
+      Lit32(d + 12) != 0 || cleLue != cle)
+    return {};
+  Copie copie;
+  copie.m_lignes.reserve(taille.height());
+  qsizetype ou = Entete;
+  for (int y = 0; y < taille.height(); ++y) {
+    if (octets.size() - ou < 4) return {};
+    const quint32 plages = Lit32(d + ou);
+    if (plages == 0 || plages > largeur || (octets.size() - ou - 4) / Plage < qsizetype(plages))
+      return {};
+    copie.m_lignes.append(ou);
+    ou += 4;
+    quint32 somme = 0;
+    for (quint32 i = 0; i < plages; ++i, ou += Plage) {
+      const quint32 longueur = Lit32(d + ou + 4);
+      if (longueur == 0 || longueur > largeur - somme) return {};
+      somme += longueur;
+    }
+    if (somme != largeur) return {};
+  }
+  if (ou != octets.size()) return {};
+  copie.m_octets = std::move(octets);
+  copie.m_taille = taille;
+  return copie;
+}
+
+quint64 Copie::Cle(const QByteArray& dessin) {
+  QCryptographicHash empreinte(QCryptographicHash::Sha1);
+  empreinte.addData(dessin);
+  empreinte.addData(QByteArrayView(qVersion()));
+  const QByteArray resultat = empreinte.result();
+  quint64 cle;
+  std::memcpy(&cle, resultat.constData(), sizeof cle);
+  return cle;
+}
+
+void Copie::Peint(QPainter& peintre, const QRegion& partie) const {
+  if (estVide()) return;
+  const QRegion dedans = partie & QRect(QPoint(0, 0), m_taille);
+  int large = 0;
+  for (const QRect& r : dedans) large = std::max(large, r.width());
+  if (large == 0) return;
+  QImage bande(large, Bande, QImage::Format_RGB32);
+  const char* d = m_octets.constData();
+  for (const QRect& r : dedans) {
+    const int debut = r.left();
+    const int fin = r.right() + 1;
+    for (int y0 = r.top(); y0 <= r.bottom(); y0 += Bande) {
+      const int rangs = std::min(Bande, r.bottom() + 1 - y0);
+      for (int k = 0; k < rangs; ++k) {
+        auto* sortie = reinterpret_cast<quint32*>(bande.scanLine(k));
+        const char* plage = d + m_lignes[y0 + k] + 4;
+        for (int x = 0; x < fin; plage += Plage) {
+          const int apres = x + int(Lit32(plage + 4));
+          if (apres > debut)
+            std::fill(sortie + std::max(x, debut) - debut, sortie + std::min(apres, fin) - debut,
+                      Lit32(plage));
+          x = apres;
+        }
+      }
+      peintre.drawImage(QPoint(debut, y0), bande, QRect(0, 0, r.width(), rangs));
+    }
+  }
+}
+
 }  // namespace fond
 
 TFondSvg::TFondSvg(const QString& chemin, const QColor& couleur, QWidget* parent)
     : QWidget(parent), m_chemin(chemin), m_couleur(couleur) {
-  if (QFile::exists(chemin)) m_dessin.load(chemin);
-  m_dessin.setAspectRatioMode(Qt::IgnoreAspectRatio);
+  // Parsed when first drawn: a picture copied from its file needs only
+  // the text's key.
+  if (QFile fichier(chemin); fichier.open(QIODevice::ReadOnly)) m_texte = fichier.readAll();
   // Every pixel is painted here: what lies beneath need not be.
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSvgRenderer& TFondSvg::Dessin() {
+  if (!m_dessinLu) {
+    m_dessinLu = true;
+    if (!m_texte.isEmpty()) m_dessin.load(m_texte);
+    m_dessin.setAspectRatioMode(Qt::IgnoreAspectRatio);
+  }
+  return m_dessin;
 }
 
 // Read at the first repaint of a small part only.
 void TFondSvg::ChargeCalques() {
   m_calquesLus = true;
   for (const QString& id : fond::IdsCalques(m_chemin)) {
-    const QRectF bornes = m_dessin.boundsOnElement(id);
+    const QRectF bornes = Dessin().boundsOnElement(id);
     // A layer without area could not be placed by its bounds.
     if (bornes.width() <= 0 || bornes.height() <= 0) {
       m_calques.clear();
@@ -70,14 +216,57 @@ qint64 Aire(const QRegion& region) {
 
 void TFondSvg::paintEvent(QPaintEvent* event) {
   QPainter peintre(this);
-  if (!m_dessin.isValid()) {
-    peintre.fillRect(event->rect(), m_couleur);
+  const QRegion partie = event->region();
+  // Kept pictures are of device pixels equal to the control's own.
+  const bool copiable = !m_fichierCopie.isEmpty() && peintre.device()->devicePixelRatio() == 1;
+  if (m_premiereImage && copiable) LitCopie();
+  if (!m_copie.estVide() && m_copie.taille() == size()) {
+    m_premiereImage = false;
+    m_copie.Peint(peintre, partie);
+    return;
+  }
+  PeintDessin(peintre, partie);
+  // Kept after the frame is shown, not before.
+  if (m_premiereImage && copiable && Dessin().isValid())
+    QTimer::singleShot(0, this, &TFondSvg::EcritCopie);
+  m_premiereImage = false;
+}
+
+void TFondSvg::LitCopie() {
+  QFile fichier(m_fichierCopie);
+  if (!fichier.open(QIODevice::ReadOnly)) return;
+  // Not read at all when longer than any picture of this size.
+  const qint64 plusLong = fond::Entete + qint64(height()) * (4 + qint64(width()) * fond::Plage);
+  if (fichier.size() > plusLong) return;
+  m_copie = fond::Copie::Lit(fichier.readAll(), fond::Copie::Cle(m_texte), size());
+}
+
+void TFondSvg::EcritCopie() {
+  if (size().isEmpty()) return;
+  QImage image(size(), QImage::Format_RGB32);
+  {
+    QPainter peintre(&image);
+    Dessin().render(&peintre, QRectF(image.rect()));
+  }
+  const quint64 cle = fond::Copie::Cle(m_texte);
+  const QByteArray octets = fond::Copie::Code(image, cle);
+  // From now on, repaints copy it too.
+  m_copie = fond::Copie::Lit(octets, cle, size());
+  QSaveFile fichier(m_fichierCopie);
+  if (!QDir().mkpath(QFileInfo(m_fichierCopie).absolutePath()) ||
+      !fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() ||
+      !fichier.commit())
+    qCInfo(zorbFond) << "picture not kept:" << m_fichierCopie << fichier.errorString();
+}
+
+void TFondSvg::PeintDessin(QPainter& peintre, const QRegion& partie) {
+  if (!Dessin().isValid()) {
+    peintre.fillRect(partie.boundingRect(), m_couleur);
     return;
   }
   const QRectF cible(rect());
   // Most of the control (its first frame, where only the controls above it
   // are left out): the drawing whole costs less than layer by layer.
-  const QRegion partie = event->region();
   if (2 * Aire(partie) >= qint64(width()) * height()) {
     m_dessin.render(&peintre, cible);
     return;

@@ -234,6 +234,10 @@ void TMenuForm::Construit() {
   m_Image1 = new menu::ImageFond([this] { m_Label9->setGras(false); }, client);
   m_Image1->setObjectName(QStringLiteral("Image1"));
   m_Image1->setAccessibleName(QStringLiteral("Dessin : la masse et le poids"));
+  // The next start copies the drawing instead of drawing it again.
+  if (const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+      !cache.isEmpty())
+    m_Image1->setCopie(cache + QStringLiteral("/fond-menu"));
 
   m_Panel2 = new QFrame(client);
   m_Panel2->setObjectName(QStringLiteral("Panel2"));

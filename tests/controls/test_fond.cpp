@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Editions ORBASTEL
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drawing stretched over a window's ground: the layers it reads, and a
-// repaint of part of it that leaves the pixels a whole drawing has.
+// The drawing stretched over a window's ground: the layers it reads, a
+// repaint of part of it that leaves the pixels a whole drawing has, and the
+// picture of its first frame kept in a file for the next run.
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include <QFile>
 #include <QImage>
@@ -32,6 +34,47 @@ QString Ecrit(const QTemporaryDir& dossier, const char* nom, const QByteArray& t
   QFile fichier(chemin);
   if (!fichier.open(QIODevice::WriteOnly) || fichier.write(texte) != texte.size()) return {};
   return chemin;
+}
+
+QByteArray Lu(const QString& chemin) {
+  QFile fichier(chemin);
+  return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+QImage Rendu(QWidget& controle) {
+  QImage image(controle.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::magenta);
+  controle.render(&image);
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Copiee(const fond::Copie& copie, const QRegion& partie) {
+  QImage image(copie.taille(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::magenta);
+  QPainter peintre(&image);
+  copie.Peint(peintre, partie);
+  peintre.end();
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// A picture with runs of every kind: whole rows of one colour, short runs,
+// single pixels.
+QImage Motif(QSize taille) {
+  QImage image(taille, QImage::Format_RGB32);
+  for (int y = 0; y < taille.height(); ++y)
+    for (int x = 0; x < taille.width(); ++x)
+      image.setPixel(x, y, y % 3 == 0 ? qRgb(y, 10, 20) : qRgb((x / (1 + y % 5)) % 256, y, 7));
+  return image;
+}
+
+const QString DessinEssai = QStringLiteral(":/essai/calques.svg");
+const QSize TailleEssai(437, 263);
+const QColor Couleur(255, 194, 166);
+
+QImage DessinSansCopie() {
+  TFondSvg fond(DessinEssai, Couleur);
+  fond.resize(TailleEssai);
+  return Rendu(fond);
 }
 
 }  // namespace
@@ -127,6 +170,141 @@ private slots:
         }
       }
     }
+  }
+
+  // A picture comes back from its file pixel for pixel, whole or in part.
+  void copie_relue_data() {
+    QTest::addColumn<QImage>("image");
+    QImage uni(40, 7, QImage::Format_RGB32);
+    uni.fill(qRgb(219, 238, 255));
+    QTest::newRow("one colour") << uni;
+    QTest::newRow("runs of every length") << Motif(QSize(61, 23));
+    QTest::newRow("one pixel wide") << Motif(QSize(1, 9));
+    QTest::newRow("one row") << Motif(QSize(300, 1));
+    QImage opaque = Motif(QSize(30, 20)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QTest::newRow("from another format") << opaque;
+  }
+  void copie_relue() {
+    QFETCH(QImage, image);
+    const QImage attendu = image.convertToFormat(QImage::Format_RGB32);
+    const fond::Copie copie = fond::Copie::Lit(fond::Copie::Code(image, 7), 7, image.size());
+    QVERIFY(!copie.estVide());
+    QCOMPARE(Copiee(copie, QRect(QPoint(0, 0), image.size())), attendu);
+
+    // A part: its pixels and none other, even where it goes past the edge.
+    const int w = image.width();
+    const int h = image.height();
+    const QRegion partie =
+        QRegion(w / 3, h / 4, w / 3 + 1, h / 2 + 1) + QRegion(w - 1, h - 1, 9, 9);
+    const QImage morceau = Copiee(copie, partie);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        QCOMPARE(morceau.pixel(x, y),
+                 partie.contains(QPoint(x, y)) ? attendu.pixel(x, y) : qRgb(255, 0, 255));
+  }
+
+  // Bytes that are not the picture of that drawing at that size are not one.
+  void copie_refusee_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<quint64>("cle");
+    QTest::addColumn<QSize>("taille");
+    const QSize taille(6, 3);
+    const QByteArray bon = fond::Copie::Code(Motif(taille), 7);
+    // Past the header: the first row's number of runs, then its first run.
+    auto change = [&bon](qsizetype ou, quint32 valeur) {
+      QByteArray octets = bon;
+      std::memcpy(octets.data() + ou, &valeur, sizeof valeur);
+      return octets;
+    };
+    QTest::newRow("empty") << QByteArray() << quint64(7) << taille;
+    QTest::newRow("cut short") << bon.chopped(1) << quint64(7) << taille;
+    QTest::newRow("a byte too many") << bon + '\0' << quint64(7) << taille;
+    QTest::newRow("another drawing") << bon << quint64(8) << taille;
+    QTest::newRow("another width") << bon << quint64(7) << QSize(7, 3);
+    QTest::newRow("another height") << bon << quint64(7) << QSize(6, 4);
+    QTest::newRow("not a picture") << change(0, 0x474e5089) << quint64(7) << taille;
+    QTest::newRow("a row without runs") << change(24, 0) << quint64(7) << taille;
+    QTest::newRow("more runs than bytes") << change(24, 1000) << quint64(7) << taille;
+    QTest::newRow("a run past the row's end") << change(32, 7) << quint64(7) << taille;
+    QTest::newRow("a run of no pixels") << change(32, 0) << quint64(7) << taille;
+    QTest::newRow("a run that wraps the count") << change(32, 0xffffffffu) << quint64(7) << taille;
+  }
+  void copie_refusee() {
+    QFETCH(QByteArray, octets);
+    QFETCH(quint64, cle);
+    QFETCH(QSize, taille);
+    QVERIFY(fond::Copie::Lit(octets, cle, taille).estVide());
+  }
+
+  // The first frame is drawn, then kept; the next control at that size
+  // copies the kept picture instead of drawing.
+  void le_premier_dessin_est_garde() {
+    const QImage attendu = DessinSansCopie();
+    QTemporaryDir dossier;
+    // Its folder does not exist yet.
+    const QString fichier = dossier.filePath(QStringLiteral("cache/fond"));
+    {
+      TFondSvg fond(DessinEssai, Couleur);
+      fond.setCopie(fichier);
+      fond.resize(TailleEssai);
+      QCOMPARE(Rendu(fond), attendu);
+      QTRY_VERIFY(QFile::exists(fichier));
+      // Repaints now copy it: the same pixels.
+      QCOMPARE(Rendu(fond), attendu);
+    }
+    const quint64 cle = fond::Copie::Cle(Lu(DessinEssai));
+    const fond::Copie copie = fond::Copie::Lit(Lu(fichier), cle, TailleEssai);
+    QVERIFY(!copie.estVide());
+    QCOMPARE(Copiee(copie, QRect(QPoint(0, 0), TailleEssai)), attendu);
+
+    // A kept picture is copied, not drawn.
+    QImage vert(TailleEssai, QImage::Format_RGB32);
+    vert.fill(Qt::green);
+    QVERIFY(!Ecrit(dossier, "cache/fond", fond::Copie::Code(vert, cle)).isEmpty());
+    TFondSvg suivant(DessinEssai, Couleur);
+    suivant.setCopie(fichier);
+    suivant.resize(TailleEssai);
+    QCOMPARE(Rendu(suivant), vert);
+  }
+
+  // A file that is not the picture is drawn again and replaced.
+  void une_copie_fausse_est_remplacee_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QImage vert(TailleEssai, QImage::Format_RGB32);
+    vert.fill(Qt::green);
+    const quint64 cle = fond::Copie::Cle(Lu(DessinEssai));
+    QTest::newRow("garbage") << QByteArray(5000, 'z');
+    QTest::newRow("cut short") << fond::Copie::Code(vert, cle).chopped(100);
+    QTest::newRow("another drawing") << fond::Copie::Code(vert, cle + 1);
+    QTest::newRow("another size") << fond::Copie::Code(vert.copy(0, 0, 436, 263), cle);
+  }
+  void une_copie_fausse_est_remplacee() {
+    QFETCH(QByteArray, octets);
+    const QImage attendu = DessinSansCopie();
+    QTemporaryDir dossier;
+    const QString fichier = Ecrit(dossier, "fond", octets);
+    QVERIFY(!fichier.isEmpty());
+    TFondSvg fond(DessinEssai, Couleur);
+    fond.setCopie(fichier);
+    fond.resize(TailleEssai);
+    QCOMPARE(Rendu(fond), attendu);
+    const quint64 cle = fond::Copie::Cle(Lu(DessinEssai));
+    QTRY_VERIFY(!fond::Copie::Lit(Lu(fichier), cle, TailleEssai).estVide());
+  }
+
+  // A file that cannot be written (its folder is a file) costs nothing but
+  // the keeping: the drawing shows the same, now and at the next repaint.
+  void une_copie_impossible_ne_change_rien() {
+    const QImage attendu = DessinSansCopie();
+    QTemporaryDir dossier;
+    const QString bloque = Ecrit(dossier, "fichier", "pas un dossier");
+    TFondSvg fond(DessinEssai, Couleur);
+    fond.setCopie(bloque + QStringLiteral("/fond"));
+    fond.resize(TailleEssai);
+    QCOMPARE(Rendu(fond), attendu);
+    QTest::qWait(50);
+    QCOMPARE(Rendu(fond), attendu);
+    QCOMPARE(Lu(bloque), QByteArray("pas un dossier"));
   }
 
   // A missing drawing leaves the plain ground.
