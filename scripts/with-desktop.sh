@@ -24,10 +24,23 @@ display_number="$(head -n1 "$tmp/display" | tr -d '[:space:]')"
 export DISPLAY=":$display_number"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 1 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
+# The window manager is ready once it says what it supports: a window
+# activated before then stays inactive, and the tests would fail for it.
+wm_ready() { xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW; }
+for essai in 1 2 3; do
+  openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 1 300); do
+    wm_ready && break
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  wm_ready && break
+  echo "openbox not ready (attempt $essai):" >&2
+  cat "$tmp/openbox.log" >&2
+  kill "$wm_pid" 2>/dev/null || true
+  wait "$wm_pid" 2>/dev/null || true
+  wm_pid=
 done
+wm_ready || { echo "no window manager" >&2; exit 1; }
 "$@"
