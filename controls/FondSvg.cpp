@@ -220,7 +220,7 @@ void TFondSvg::paintEvent(QPaintEvent* event) {
   // Kept pictures are of device pixels equal to the control's own.
   const bool copiable = !m_fichierCopie.isEmpty() && peintre.device()->devicePixelRatio() == 1;
   if (m_premiereImage && copiable) LitCopie();
-  if (!m_copie.estVide() && m_copie.taille() == size()) {
+  if (copiable && !m_copie.estVide() && m_copie.taille() == size()) {
     m_premiereImage = false;
     m_copie.Peint(peintre, partie);
     return;
