@@ -6,30 +6,20 @@
 #include <cstring>
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
-#include <QLoggingCategory>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTimer>
 #include <QTransform>
 #include <QXmlStreamReader>
-
-namespace {
-Q_LOGGING_CATEGORY(zorbFond, "zorb.fond", QtWarningMsg)
-}
 
 namespace zorb {
 
 namespace fond {
 
-QList<QString> IdsCalques(const QString& chemin) {
-  QFile fichier(chemin);
-  if (!fichier.open(QIODevice::ReadOnly)) return {};
-  QXmlStreamReader xml(&fichier);
+QList<QString> IdsCalques(const QByteArray& dessin) {
+  QXmlStreamReader xml(dessin);
   if (!xml.readNextStartElement() || xml.name() != QLatin1String("svg")) return {};
   QList<QString> ids;
   while (xml.readNextStartElement()) {
@@ -173,7 +163,7 @@ void Copie::Peint(QPainter& peintre, const QRegion& partie) const {
 }  // namespace fond
 
 TFondSvg::TFondSvg(const QString& chemin, const QColor& couleur, QWidget* parent)
-    : QWidget(parent), m_chemin(chemin), m_couleur(couleur) {
+    : QWidget(parent), m_couleur(couleur) {
   // Parsed when first drawn: a picture copied from its file needs only
   // the text's key.
   if (QFile fichier(chemin); fichier.open(QIODevice::ReadOnly)) m_texte = fichier.readAll();
@@ -193,7 +183,7 @@ QSvgRenderer& TFondSvg::Dessin() {
 // Read at the first repaint of a small part only.
 void TFondSvg::ChargeCalques() {
   m_calquesLus = true;
-  for (const QString& id : fond::IdsCalques(m_chemin)) {
+  for (const QString& id : fond::IdsCalques(m_texte)) {
     const QRectF bornes = Dessin().boundsOnElement(id);
     // A layer without area could not be placed by its bounds.
     if (bornes.width() <= 0 || bornes.height() <= 0) {
@@ -218,45 +208,44 @@ void TFondSvg::paintEvent(QPaintEvent* event) {
   QPainter peintre(this);
   const QRegion partie = event->region();
   // Kept pictures are of device pixels equal to the control's own.
-  const bool copiable = !m_fichierCopie.isEmpty() && peintre.device()->devicePixelRatio() == 1;
+  const bool copiable = m_garde.lit && m_garde.ecrit && peintre.device()->devicePixelRatio() == 1;
   if (m_premiereImage && copiable) LitCopie();
   if (copiable && !m_copie.estVide() && m_copie.taille() == size()) {
     m_premiereImage = false;
     m_copie.Peint(peintre, partie);
     return;
   }
-  PeintDessin(peintre, partie);
-  // Kept after the frame is shown, not before.
-  if (m_premiereImage && copiable && Dessin().isValid())
-    QTimer::singleShot(0, this, &TFondSvg::EcritCopie);
+  if (m_premiereImage && copiable && Dessin().isValid() && !size().isEmpty()) {
+    m_premiereImage = false;
+    // Drawn once, into the picture that is then kept: the frame shows the
+    // very pixels the next runs copy.
+    QImage image(size(), QImage::Format_RGB32);
+    {
+      QPainter dansImage(&image);
+      m_dessin.render(&dansImage, QRectF(image.rect()));
+    }
+    peintre.setClipRegion(partie);
+    peintre.drawImage(QPoint(0, 0), image);
+    // Kept after the frame is shown, not before.
+    QTimer::singleShot(0, this, [this, image] { EcritCopie(image); });
+    return;
+  }
   m_premiereImage = false;
+  PeintDessin(peintre, partie);
 }
 
 void TFondSvg::LitCopie() {
-  QFile fichier(m_fichierCopie);
-  if (!fichier.open(QIODevice::ReadOnly)) return;
-  // Not read at all when longer than any picture of this size.
+  // Never longer than a picture of this size with a run for every pixel.
   const qint64 plusLong = fond::Entete + qint64(height()) * (4 + qint64(width()) * fond::Plage);
-  if (fichier.size() > plusLong) return;
-  m_copie = fond::Copie::Lit(fichier.readAll(), fond::Copie::Cle(m_texte), size());
+  m_copie = fond::Copie::Lit(m_garde.lit(plusLong), fond::Copie::Cle(m_texte), size());
 }
 
-void TFondSvg::EcritCopie() {
-  if (size().isEmpty()) return;
-  QImage image(size(), QImage::Format_RGB32);
-  {
-    QPainter peintre(&image);
-    Dessin().render(&peintre, QRectF(image.rect()));
-  }
+void TFondSvg::EcritCopie(const QImage& image) {
   const quint64 cle = fond::Copie::Cle(m_texte);
   const QByteArray octets = fond::Copie::Code(image, cle);
   // From now on, repaints copy it too.
-  m_copie = fond::Copie::Lit(octets, cle, size());
-  QSaveFile fichier(m_fichierCopie);
-  if (!QDir().mkpath(QFileInfo(m_fichierCopie).absolutePath()) ||
-      !fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() ||
-      !fichier.commit())
-    qCInfo(zorbFond) << "picture not kept:" << m_fichierCopie << fichier.errorString();
+  m_copie = fond::Copie::Lit(octets, cle, image.size());
+  m_garde.ecrit(octets);
 }
 
 void TFondSvg::PeintDessin(QPainter& peintre, const QRegion& partie) {

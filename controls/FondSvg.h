@@ -15,7 +15,12 @@
 // size copies it instead of drawing it (so do repaints of any part while
 // the size stays). The file is only ever a copy: one that is missing,
 // damaged, of another size or of another drawing is drawn again and
-// replaced, and one that cannot be written costs nothing more.
+// replaced, and one that cannot be written costs nothing more. The window
+// that owns the control reads and writes the file, with the care it takes
+// for every file of the program.
+
+#include <functional>
+#include <utility>
 
 #include <QByteArray>
 #include <QColor>
@@ -39,10 +44,10 @@ struct Calque {
   QRectF bornes;  // in the drawing's own coordinates, strokes included
 };
 
-// The ids of the drawing's top-level elements, in drawing order; empty when
-// one of them has no id or the file cannot be read (then the drawing is
-// only ever drawn whole).
-[[nodiscard]] QList<QString> IdsCalques(const QString& chemin);
+// The ids of the top-level elements of the drawing's text, in drawing
+// order; empty when one of them has no id or the text is not a drawing
+// (then the drawing is only ever drawn whole).
+[[nodiscard]] QList<QString> IdsCalques(const QByteArray& dessin);
 
 // The picture of a drawing at one size, as it is kept in its file: each
 // row of pixels is a list of runs of one colour. Only opaque pictures are
@@ -61,7 +66,6 @@ public:
 
   [[nodiscard]] bool estVide() const { return m_lignes.isEmpty(); }
   [[nodiscard]] QSize taille() const { return m_taille; }
-  [[nodiscard]] const QByteArray& octets() const { return m_octets; }
   // Paints the part of the picture that lies in `partie`, at its place.
   void Peint(QPainter& peintre, const QRegion& partie) const;
 
@@ -77,9 +81,16 @@ class TFondSvg : public QWidget {
 public:
   TFondSvg(const QString& chemin, const QColor& couleur, QWidget* parent = nullptr);
 
-  // The file that keeps the picture of the first frame between runs; none
-  // when empty. Set before the control is first shown.
-  void setCopie(const QString& fichier) { m_fichierCopie = fichier; }
+  // Where the picture of the first frame is kept between runs: the
+  // program's own file functions, given by the window that owns the control.
+  struct Garde {
+    // The kept bytes, when there are at most `maximum` of them; else none.
+    std::function<QByteArray(qint64 maximum)> lit;
+    // Replaces the kept bytes whole, or leaves them as they were.
+    std::function<void(const QByteArray& octets)> ecrit;
+  };
+  // Set before the control is first shown; without it, nothing is kept.
+  void setCopie(Garde garde) { m_garde = std::move(garde); }
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -89,16 +100,15 @@ private:
   void ChargeCalques();
   void PeintDessin(QPainter& peintre, const QRegion& partie);
   void LitCopie();
-  void EcritCopie();
+  void EcritCopie(const QImage& image);
 
-  QString m_chemin;
   QColor m_couleur;
   QByteArray m_texte;  // the drawing's file, read at construction
   QSvgRenderer m_dessin;
   bool m_dessinLu = false;
   bool m_calquesLus = false;
   QList<fond::Calque> m_calques;
-  QString m_fichierCopie;
+  Garde m_garde;
   bool m_premiereImage = true;
   fond::Copie m_copie;
 };

@@ -40,6 +40,7 @@
 #include "exercises/U_masse.h"
 #include "exercises/U_poids.h"
 #include "help/Udoc.h"
+#include "scores/Fichiers.h"
 #include "scores/Uscore.h"
 #include "shell/Boites.h"
 #include "shell/KbdLock.h"
@@ -226,6 +227,24 @@ TMenuForm::TMenuForm(QWidget* parent)
 // FormDestroy: the focus highlight goes with its owner.
 TMenuForm::~TMenuForm() = default;
 
+namespace {
+
+// The background's kept picture goes through the program's own file
+// functions: never read from a FIFO or through a link, replaced whole or not
+// at all. It is only a copy: a failure (logged there) just draws it again.
+TFondSvg::Garde GardeFond(const QString& fichier) {
+  return {[fichier](qint64 maximum) {
+            const fichiers::Lecture lecture = fichiers::LitBorne(fichier, maximum);
+            return lecture.Lu() && !lecture.tronque ? lecture.octets : QByteArray();
+          },
+          [fichier](const QByteArray& octets) {
+            if (QDir().mkpath(QFileInfo(fichier).absolutePath()))
+              (void)fichiers::EcritAtomique(fichier, octets);
+          }};
+}
+
+}  // namespace
+
 void TMenuForm::Construit() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("Client"));
@@ -237,7 +256,7 @@ void TMenuForm::Construit() {
   // The next start copies the drawing instead of drawing it again.
   if (const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
       !cache.isEmpty())
-    m_Image1->setCopie(cache + QStringLiteral("/fond-menu"));
+    m_Image1->setCopie(GardeFond(cache + QStringLiteral("/fond-menu")));
 
   m_Panel2 = new QFrame(client);
   m_Panel2->setObjectName(QStringLiteral("Panel2"));

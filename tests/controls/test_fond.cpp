@@ -12,7 +12,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QRgb>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "controls/FondSvg.h"
@@ -27,13 +26,6 @@ namespace {
 int Ecart(QRgb a, QRgb b) {
   return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-}
-
-QString Ecrit(const QTemporaryDir& dossier, const char* nom, const QByteArray& texte) {
-  const QString chemin = dossier.filePath(QString::fromLatin1(nom));
-  QFile fichier(chemin);
-  if (!fichier.open(QIODevice::WriteOnly) || fichier.write(texte) != texte.size()) return {};
-  return chemin;
 }
 
 QByteArray Lu(const QString& chemin) {
@@ -66,6 +58,23 @@ QImage Motif(QSize taille) {
       image.setPixel(x, y, y % 3 == 0 ? qRgb(y, 10, 20) : qRgb((x / (1 + y % 5)) % 256, y, 7));
   return image;
 }
+
+// The kept picture's place, in memory.
+struct Memoire {
+  QByteArray octets;
+  qint64 maximum = 0;
+  int ecritures = 0;
+  TFondSvg::Garde Garde() {
+    return {[this](qint64 plus) {
+              maximum = plus;
+              return octets.size() <= plus ? octets : QByteArray();
+            },
+            [this](const QByteArray& nouveaux) {
+              octets = nouveaux;
+              ++ecritures;
+            }};
+  }
+};
 
 const QString DessinEssai = QStringLiteral(":/essai/calques.svg");
 const QSize TailleEssai(437, 263);
@@ -100,13 +109,12 @@ private slots:
   void calques_lus() {
     QFETCH(QByteArray, texte);
     QFETCH(QStringList, ids);
-    QTemporaryDir dossier;
-    QCOMPARE(fond::IdsCalques(Ecrit(dossier, "d.svg", texte)), ids);
+    QCOMPARE(fond::IdsCalques(texte), ids);
   }
 
   void le_fond_du_menu_a_des_calques() {
-    QVERIFY(fond::IdsCalques(QStringLiteral(":/images/menu/fond.svg")).size() > 3);
-    QVERIFY(fond::IdsCalques(QStringLiteral(":/images/menu/absent.svg")).isEmpty());
+    QVERIFY(fond::IdsCalques(Lu(QStringLiteral(":/images/menu/fond.svg"))).size() > 3);
+    QVERIFY(fond::IdsCalques(Lu(QStringLiteral(":/images/menu/absent.svg"))).isEmpty());
   }
 
   // The drawing covers the control; a part repainted alone matches the
@@ -124,7 +132,7 @@ private slots:
   void une_partie_repeinte_egale_le_tout() {
     QFETCH(QString, dessin);
     QFETCH(QSize, taille);
-    QVERIFY(!fond::IdsCalques(dessin).isEmpty());
+    QVERIFY(!fond::IdsCalques(Lu(dessin)).isEmpty());
     TFondSvg fond(dessin, QColor(255, 194, 166));
     fond.resize(taille);
     // Nothing is painted beneath the drawing: it covers every pixel.
@@ -240,39 +248,42 @@ private slots:
   // copies the kept picture instead of drawing.
   void le_premier_dessin_est_garde() {
     const QImage attendu = DessinSansCopie();
-    QTemporaryDir dossier;
-    // Its folder does not exist yet.
-    const QString fichier = dossier.filePath(QStringLiteral("cache/fond"));
+    Memoire memoire;
     {
       TFondSvg fond(DessinEssai, Couleur);
-      fond.setCopie(fichier);
+      fond.setCopie(memoire.Garde());
       fond.resize(TailleEssai);
       QCOMPARE(Rendu(fond), attendu);
-      QTRY_VERIFY(QFile::exists(fichier));
+      QTRY_COMPARE(memoire.ecritures, 1);
       // Repaints now copy it: the same pixels.
       QCOMPARE(Rendu(fond), attendu);
     }
+    // Asked for no more than a picture of that size can take.
+    QVERIFY(memoire.maximum >= memoire.octets.size());
     const quint64 cle = fond::Copie::Cle(Lu(DessinEssai));
-    const fond::Copie copie = fond::Copie::Lit(Lu(fichier), cle, TailleEssai);
+    const fond::Copie copie = fond::Copie::Lit(memoire.octets, cle, TailleEssai);
     QVERIFY(!copie.estVide());
     QCOMPARE(Copiee(copie, QRect(QPoint(0, 0), TailleEssai)), attendu);
 
-    // A kept picture is copied, not drawn.
+    // A kept picture is copied, not drawn, and not kept again.
     QImage vert(TailleEssai, QImage::Format_RGB32);
     vert.fill(Qt::green);
-    QVERIFY(!Ecrit(dossier, "cache/fond", fond::Copie::Code(vert, cle)).isEmpty());
+    memoire.octets = fond::Copie::Code(vert, cle);
     TFondSvg suivant(DessinEssai, Couleur);
-    suivant.setCopie(fichier);
+    suivant.setCopie(memoire.Garde());
     suivant.resize(TailleEssai);
     QCOMPARE(Rendu(suivant), vert);
+    QTest::qWait(20);
+    QCOMPARE(memoire.ecritures, 1);
   }
 
-  // A file that is not the picture is drawn again and replaced.
+  // Bytes that are not the picture are drawn again and replaced.
   void une_copie_fausse_est_remplacee_data() {
     QTest::addColumn<QByteArray>("octets");
     QImage vert(TailleEssai, QImage::Format_RGB32);
     vert.fill(Qt::green);
     const quint64 cle = fond::Copie::Cle(Lu(DessinEssai));
+    QTest::newRow("none") << QByteArray();
     QTest::newRow("garbage") << QByteArray(5000, 'z');
     QTest::newRow("cut short") << fond::Copie::Code(vert, cle).chopped(100);
     QTest::newRow("another drawing") << fond::Copie::Code(vert, cle + 1);
@@ -281,30 +292,28 @@ private slots:
   void une_copie_fausse_est_remplacee() {
     QFETCH(QByteArray, octets);
     const QImage attendu = DessinSansCopie();
-    QTemporaryDir dossier;
-    const QString fichier = Ecrit(dossier, "fond", octets);
-    QVERIFY(!fichier.isEmpty());
+    Memoire memoire;
+    memoire.octets = octets;
     TFondSvg fond(DessinEssai, Couleur);
-    fond.setCopie(fichier);
+    fond.setCopie(memoire.Garde());
     fond.resize(TailleEssai);
     QCOMPARE(Rendu(fond), attendu);
+    QTRY_COMPARE(memoire.ecritures, 1);
     const quint64 cle = fond::Copie::Cle(Lu(DessinEssai));
-    QTRY_VERIFY(!fond::Copie::Lit(Lu(fichier), cle, TailleEssai).estVide());
+    QVERIFY(!fond::Copie::Lit(memoire.octets, cle, TailleEssai).estVide());
   }
 
-  // A file that cannot be written (its folder is a file) costs nothing but
-  // the keeping: the drawing shows the same, now and at the next repaint.
+  // A picture that cannot be kept costs nothing but the keeping: the
+  // drawing shows the same, now and at the next repaint.
   void une_copie_impossible_ne_change_rien() {
     const QImage attendu = DessinSansCopie();
-    QTemporaryDir dossier;
-    const QString bloque = Ecrit(dossier, "fichier", "pas un dossier");
+    int ecritures = 0;
     TFondSvg fond(DessinEssai, Couleur);
-    fond.setCopie(bloque + QStringLiteral("/fond"));
+    fond.setCopie({[](qint64) { return QByteArray(); }, [&](const QByteArray&) { ++ecritures; }});
     fond.resize(TailleEssai);
     QCOMPARE(Rendu(fond), attendu);
-    QTest::qWait(50);
+    QTRY_COMPARE(ecritures, 1);
     QCOMPARE(Rendu(fond), attendu);
-    QCOMPARE(Lu(bloque), QByteArray("pas un dossier"));
   }
 
   // A missing drawing leaves the plain ground.

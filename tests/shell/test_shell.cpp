@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -83,6 +84,7 @@ private slots:
   void focusHighlightFollowsFocus();
   void closeButtonKeepsFocusAcrossOtherWindows();
   void closeButtonEnabledUntilTheFirstTick();
+  void backgroundKeptOnlyInARegularFile();
   void instanceBlockRules();
   void instanceGuardNeverHangsNorStopsForOthersFiles();
 
@@ -512,6 +514,50 @@ void TestShell::closeButtonEnabledUntilTheFirstTick() {
   auto* fermer = fenetre.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
   QVERIFY(fermer->isEnabled());
   QTRY_VERIFY(!fermer->isEnabled());
+}
+
+// The background's first frame is kept in the user's cache, as a regular
+// file of its own: a link planted in its place is never written through, a
+// FIFO never waited on.
+void TestShell::backgroundKeptOnlyInARegularFile() {
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  QVERIFY(QDir().mkpath(cache));
+  const QString fichier = cache + QStringLiteral("/fond-menu");
+  QTemporaryDir ailleurs;
+  const QString cible = ailleurs.filePath(QStringLiteral("cible"));
+  const QByteArray garde = "un fichier de l'élève";
+  struct Cas {
+    const char* nom;
+    std::function<bool()> plante;
+    std::function<bool()> apres;
+  };
+  const Cas cas[] = {
+      {"nothing there: kept", [] { return true; },
+       [&] { return QFileInfo(fichier).isFile() && QFileInfo(fichier).size() > 1000; }},
+      {"a link to another file",
+       [&] {
+         QFile f(cible);
+         return f.open(QIODevice::WriteOnly) && f.write(garde) == garde.size() &&
+                QFile::link(cible, fichier);
+       },
+       [&] {
+         QFile f(cible);
+         return QFileInfo(fichier).isSymLink() && f.open(QIODevice::ReadOnly) &&
+                f.readAll() == garde;
+       }},
+      {"a FIFO", [&] { return ::mkfifo(QFile::encodeName(fichier).constData(), 0600) == 0; },
+       [&] { return QFileInfo(fichier).exists() && !QFileInfo(fichier).isFile(); }},
+  };
+  for (const Cas& c : cas) {
+    QFile::remove(fichier);
+    QVERIFY2(c.plante(), c.nom);
+    auto fenetre = NouvelleFenetre();
+    QVERIFY2(QTest::qWaitForWindowExposed(fenetre.get()), c.nom);
+    fenetre->grab();
+    QTest::qWait(100);
+    QVERIFY2(c.apres(), c.nom);
+  }
+  QFile::remove(fichier);
 }
 
 void TestShell::instanceBlockRules() {
